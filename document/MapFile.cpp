@@ -1,0 +1,113 @@
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <vector>
+
+#include "Map.h"
+#include "MapError.h"
+
+namespace {
+
+class TFileDescriptor {
+public:
+    explicit TFileDescriptor(int fd) : Fd(fd) {}
+    ~TFileDescriptor()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+    TFileDescriptor(const TFileDescriptor&) = delete;
+    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    int Get() const { return Fd; }
+    int Release()
+    {
+        const int fd = Fd;
+        Fd = -1;
+        return fd;
+    }
+
+private:
+    int Fd;
+};
+
+std::vector<uint8_t> ReadWholeFile(const std::string& fileName)
+{
+    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode))
+        throw EMapError("Cannot open file " + fileName);
+
+    std::vector<uint8_t> bytes;
+    uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), chunk, sizeof chunk);
+        if (got == 0)
+            return bytes;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            throw EMapError("Stream read error");
+        }
+        bytes.insert(bytes.end(), chunk, chunk + got);
+    }
+}
+
+bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+{
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return false;
+        done += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The bytes go to a new file beside the target, which then replaces the target
+// in one rename: a failure at any point leaves the old file as it was.
+void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
+{
+    struct stat existing {};
+    const mode_t mode = ::stat(fileName.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+
+    std::string tempName = fileName + ".XXXXXX";
+    TFileDescriptor temp(::mkstemp(tempName.data()));
+    if (temp.Get() < 0)
+        throw EMapError("Cannot create file " + fileName);
+
+    const bool written = ::fchmod(temp.Get(), mode) == 0 && WriteAll(temp.Get(), bytes) && ::fsync(temp.Get()) == 0;
+    const bool closed = ::close(temp.Release()) == 0;
+    if (!written || !closed) {
+        ::unlink(tempName.c_str());
+        throw EMapError("Stream write error");
+    }
+    if (::rename(tempName.c_str(), fileName.c_str()) != 0) {
+        ::unlink(tempName.c_str());
+        throw EMapError("Cannot create file " + fileName);
+    }
+}
+
+} // namespace
+
+void TMap::LoadFromFile(const std::string& fileName)
+{
+    const std::vector<uint8_t> bytes = ReadWholeFile(fileName);
+    LoadFromBuffer(bytes.data(), bytes.size());
+}
+
+void TMap::SaveToFile(const std::string& fileName)
+{
+    ReplaceFile(fileName, SaveToBuffer());
+}
