@@ -19,9 +19,7 @@ constexpr TCommand Commands[] = {
     {"thumbnail", RunThumbnail},
 };
 
-} // namespace
-
-int main(int argc, char** argv)
+int RunCommand(int argc, char** argv)
 {
     if (argc >= 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
         std::cout << UsageText;
@@ -33,4 +31,17 @@ int main(int argc, char** argv)
                 return command.Run(TCommandArgs(argv + 2, argv + argc), std::cout, std::cerr);
     }
     return UsageError(std::cerr);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int status = RunCommand(argc, argv);
+    // Output that never arrived (a full disk, say) is a failure, not success.
+    if (!std::cout.flush()) {
+        std::cerr << "gridmoor-map: Stream write error\n";
+        return status == 0 ? ExitFileFailed : status;
+    }
+    return status;
 }

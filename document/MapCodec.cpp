@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "Map.h"
 #include "MapError.h"
@@ -94,7 +95,7 @@ private:
     size_t Written = 0;
 };
 
-// Splits cells[g..end) into literal and repeat groups of at most eight cells.
+// Splits the count cells of one run into literal and repeat groups of at most eight cells.
 void EncodeGroups(const uint8_t* cells, int count, TNibbleWriter& nibbles)
 {
     int g = 0;
@@ -172,7 +173,7 @@ void TMap::LoadFromBuffer(const uint8_t* data, size_t size)
         cursor += length;
     }
 
-    *this = loaded;
+    *this = std::move(loaded);
 }
 
 std::vector<uint8_t> TMap::SaveToBuffer()

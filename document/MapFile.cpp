@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -75,14 +76,38 @@ mode_t NewFileMode()
     return 0666 & ~mask;
 }
 
+// Saving through a symbolic link replaces the file it points to, not the link.
+std::string ResolvedTarget(const std::string& fileName)
+{
+    char* resolved = ::realpath(fileName.c_str(), nullptr);
+    if (resolved == nullptr)
+        return fileName;
+    std::string path(resolved);
+    std::free(resolved);
+    return path;
+}
+
+// A short name in the target's own directory, so the rename stays on one file system.
+std::string TempNameBeside(const std::string& target)
+{
+    const size_t slash = target.rfind('/');
+    const std::string directory = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+    return directory + ".gridmoor-save-XXXXXX";
+}
+
 // The bytes go to a new file beside the target, which then replaces the target
 // in one rename: a failure at any point leaves the old file as it was.
 void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
 {
+    const std::string target = ResolvedTarget(fileName);
     struct stat existing {};
-    const mode_t mode = ::stat(fileName.c_str(), &existing) == 0 ? (existing.st_mode & 07777) : NewFileMode();
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    // The rename would get past a write-protected file; refuse as a plain write would.
+    if (exists && ::access(target.c_str(), W_OK) != 0)
+        throw EMapError("Cannot create file " + fileName);
+    const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
 
-    std::string tempName = fileName + ".XXXXXX";
+    std::string tempName = TempNameBeside(target);
     TFileDescriptor temp(::mkstemp(tempName.data()));
     if (temp.Get() < 0)
         throw EMapError("Cannot create file " + fileName);
@@ -93,7 +118,7 @@ void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
         ::unlink(tempName.c_str());
         throw EMapError("Stream write error");
     }
-    if (::rename(tempName.c_str(), fileName.c_str()) != 0) {
+    if (::rename(tempName.c_str(), target.c_str()) != 0) {
         ::unlink(tempName.c_str());
         throw EMapError("Cannot create file " + fileName);
     }

@@ -1,0 +1,203 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <sys/wait.h>
+
+#include <gtest/gtest.h>
+
+#include "Map.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using TBytes = std::vector<uint8_t>;
+
+struct TResult {
+    int Status;
+    std::string Out, Err;
+};
+
+std::string ReadText(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const TBytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Repeat(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+const char* const UsageFirstLine = "usage: gridmoor-map info FILE";
+
+class CommandLine : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "gridmoor-cli-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    // Arguments are passed to the shell as they are: keep them free of blanks and quotes.
+    TResult Run(const std::string& arguments, const std::string& stdoutPath = "")
+    {
+        const fs::path out = stdoutPath.empty() ? Dir / "stdout" : fs::path(stdoutPath);
+        const fs::path err = Dir / "stderr";
+        const std::string command =
+            std::string("'") + GRIDMOOR_MAP_EXE + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutPath.empty() ? ReadText(out) : "", ReadText(err)};
+    }
+
+    std::string Save(TMap& map, const std::string& name)
+    {
+        const std::string path = (Dir / name).string();
+        map.SaveToFile(path);
+        return path;
+    }
+
+    fs::path Dir;
+};
+
+TMap SmallMap()
+{
+    TMap map;
+    map.Header.Version = 3;
+    map.Pills.SetCount(2);
+    map.Pill(0) = {20, 30, 255, 15, 50};
+    map.Pill(1) = {21, 31, 1, 2, 3};
+    map.Bases.SetCount(1);
+    map.Base(0) = {100, 101, 255, 90, 40, 30};
+    map.Starts.SetCount(1);
+    map.Start(0) = {128, 129, 15};
+    map.Cells[0][5] = Grass;
+    map.Cells[1][5] = MinedGrass;
+    map.Cells[254][5] = Building;
+    map.Cells[12][200] = Road;
+    return map;
+}
+
+} // namespace
+
+TEST_F(CommandLine, DumpPrintsHeaderObjectsAndEveryRow)
+{
+    TMap map = SmallMap();
+    const TResult result = Run("dump " + Save(map, "small.map"));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Err, "");
+
+    const std::vector<std::string> lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), 1u + 4u + 256u);
+    EXPECT_EQ(lines[0], "version 3 pills 2 bases 1 starts 1");
+    EXPECT_EQ(lines[1], "pill 20 30 255 15 50");
+    EXPECT_EQ(lines[2], "pill 21 31 1 2 3");
+    EXPECT_EQ(lines[3], "base 100 101 255 90 40 30");
+    EXPECT_EQ(lines[4], "start 128 129 15");
+    EXPECT_EQ(lines[5], Repeat("16 ", 255) + "16");
+    EXPECT_EQ(lines[5 + 5], "7 15 " + Repeat("16 ", 252) + "0 16");
+    EXPECT_EQ(lines[5 + 200], Repeat("16 ", 12) + "4 " + Repeat("16 ", 242) + "16");
+    EXPECT_EQ(result.Out.back(), '\n');
+    EXPECT_EQ(result.Out.find('\r'), std::string::npos);
+}
+
+TEST_F(CommandLine, InfoSummarisesTheMap)
+{
+    TMap map = SmallMap();
+    const TResult result = Run("info " + Save(map, "small.map"));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    EXPECT_EQ(result.Out, "version 3\n"
+                          "pills 2, bases 1, starts 1\n"
+                          "land cells 4\n"
+                          "land box x 0 to 254, y 5 to 200\n");
+
+    TMap empty;
+    EXPECT_EQ(Lines(Run("info " + Save(empty, "empty.map")).Out).back(), "land box none");
+}
+
+// Another program's grouping and end marker come out in this writer's form.
+TEST_F(CommandLine, ResaveRewritesAMapInCanonicalForm)
+{
+    const TBytes header = {'B', 'M', 'A', 'P', 'B', 'O', 'L', 'O', 1, 0, 0, 0};
+    TBytes literalGroups = header;
+    literalGroups.insert(literalGroups.end(),
+                         {0x0A, 0x14, 0x0A, 0x14, 0x77, 0x77, 0x77, 0x45, 0x21, 0x22, 0x04, 0x99, 0x99, 0x99});
+    WriteBytes(Dir / "in.map", literalGroups);
+
+    const TResult result = Run("resave " + (Dir / "in.map").string() + " " + (Dir / "out.map").string());
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    TBytes canonical = header;
+    canonical.insert(canonical.end(), {0x09, 0x14, 0x0A, 0x14, 0xB7, 0x24, 0x52, 0x12, 0x20, 0x04, 0xFF, 0xFF, 0xFF});
+    const std::string saved = ReadText(Dir / "out.map");
+    EXPECT_EQ(TBytes(saved.begin(), saved.end()), canonical);
+}
+
+TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
+{
+    TMap map;
+    const std::string good = Save(map, "good.map");
+    WriteBytes(Dir / "short.map", TBytes(11, 'B'));
+    const std::string missing = (Dir / "missing.map").string();
+    const std::string unwritable = (Dir / "no-folder" / "out.map").string();
+
+    const struct {
+        std::string Arguments;
+        int Status;
+        std::string ErrStart;
+    } cases[] = {
+        {"info " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
+        {"dump " + (Dir / "short.map").string(), 1, "gridmoor-map: Invalid bmap file\n"},
+        {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
+        {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
+        {"", 2, UsageFirstLine},
+        {"frobnicate " + good, 2, UsageFirstLine},
+        {"info", 2, UsageFirstLine},
+        {"dump " + good + " " + good, 2, UsageFirstLine},
+        {"resave " + good, 2, UsageFirstLine},
+        {"resave " + good + " " + good + " " + good, 2, UsageFirstLine},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const TResult result = Run(c.Arguments);
+        EXPECT_EQ(result.Status, c.Status);
+        EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart);
+        EXPECT_EQ(result.Out, "");
+    }
+}
+
+TEST_F(CommandLine, HelpPrintsTheUsage)
+{
+    const TResult result = Run("--help");
+    EXPECT_EQ(result.Status, 0);
+    EXPECT_EQ(result.Out.rfind(UsageFirstLine, 0), 0u);
+    EXPECT_EQ(result.Err, "");
+}
+
+TEST_F(CommandLine, OutputThatCannotBeWrittenFails)
+{
+    TMap map;
+    const TResult result = Run("dump " + Save(map, "empty.map"), "/dev/full");
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err, "gridmoor-map: Stream write error\n");
+}

@@ -1,0 +1,193 @@
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "Map.h"
+#include "MapError.h"
+#include "MapTestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TBytes ReadBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& path, const TBytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+}
+
+template <class TAction>
+std::string ErrorOf(TAction action)
+{
+    try {
+        action();
+        return "";
+    } catch (const EMapError& error) {
+        return error.what();
+    }
+}
+
+mode_t ModeOf(const fs::path& path)
+{
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    return info.st_mode & 07777;
+}
+
+class MapFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (fs::temp_directory_path() / "gridmoor-mapfile-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        Dir = pattern;
+    }
+    void TearDown() override
+    {
+        ::chmod(Dir.c_str(), 0700);
+        fs::remove_all(Dir);
+    }
+
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // A failed save must leave the old file byte for byte and no temporary beside it.
+    void ExpectSaveFailsKeepingOldFile(const fs::path& target, const std::string& message)
+    {
+        const TBytes old = ReadBytes(target);
+        ASSERT_FALSE(old.empty());
+        const auto before = Entries();
+        TMap map = SampleMap();
+        EXPECT_EQ(ErrorOf([&] { map.SaveToFile(target.string()); }), message);
+        EXPECT_EQ(ReadBytes(target), old);
+        EXPECT_EQ(Entries(), before);
+    }
+
+    fs::path Dir;
+};
+
+// The checks below rely on permissions, which do not stop root.
+bool PermissionsBind(const fs::path& path) { return ::access(path.c_str(), W_OK) != 0; }
+
+} // namespace
+
+TEST_F(MapFile, SaveAndLoadThroughAFile)
+{
+    const fs::path path = Dir / "sample.map";
+    TMap saved = SampleMap();
+    saved.SaveToFile(path.string());
+    EXPECT_EQ(ReadBytes(path), saved.SaveToBuffer());
+
+    TMap loaded;
+    loaded.LoadFromFile(path.string());
+    EXPECT_TRUE(SameMap(saved, loaded));
+}
+
+TEST_F(MapFile, FailedLoadsKeepTheMap)
+{
+    fs::create_directory(Dir / "folder.map");
+    WriteBytes(Dir / "short.map", TBytes(11, 'B'));
+    const struct {
+        fs::path Path;
+        std::string Message;
+    } cases[] = {
+        {Dir / "missing.map", "Cannot open file " + (Dir / "missing.map").string()},
+        {Dir / "folder.map", "Cannot open file " + (Dir / "folder.map").string()},
+        {Dir / "short.map", "Invalid bmap file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Path);
+        TMap map = SampleMap();
+        const TMap before = map;
+        EXPECT_EQ(ErrorOf([&] { map.LoadFromFile(c.Path.string()); }), c.Message);
+        EXPECT_TRUE(SameMap(before, map));
+    }
+}
+
+TEST_F(MapFile, SaveIntoAMissingFolderFails)
+{
+    const std::string path = (Dir / "no-such-folder" / "a.map").string();
+    TMap map;
+    EXPECT_EQ(ErrorOf([&] { map.SaveToFile(path); }), "Cannot create file " + path);
+    EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(MapFile, FailedWriteKeepsThePreviousFile)
+{
+    rlimit saved {};
+    ::getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    WriteBytes(Dir / "a.map", {'o', 'l', 'd'});
+    ::setrlimit(RLIMIT_FSIZE, &small);
+    ExpectSaveFailsKeepingOldFile(Dir / "a.map", "Stream write error");
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(MapFile, UnwritableFolderKeepsThePreviousFile)
+{
+    WriteBytes(Dir / "a.map", {'o', 'l', 'd'});
+    ::chmod(Dir.c_str(), 0500);
+    if (!PermissionsBind(Dir))
+        GTEST_SKIP() << "permissions do not bind this user";
+    ExpectSaveFailsKeepingOldFile(Dir / "a.map", "Cannot create file " + (Dir / "a.map").string());
+}
+
+TEST_F(MapFile, WriteProtectedFileIsNotReplaced)
+{
+    const fs::path path = Dir / "a.map";
+    WriteBytes(path, {'o', 'l', 'd'});
+    ::chmod(path.c_str(), 0444);
+    if (!PermissionsBind(path))
+        GTEST_SKIP() << "permissions do not bind this user";
+    ExpectSaveFailsKeepingOldFile(path, "Cannot create file " + path.string());
+}
+
+TEST_F(MapFile, ReplacingKeepsPermissionsAndNewFilesFollowTheUmask)
+{
+    const fs::path existing = Dir / "existing.map";
+    WriteBytes(existing, {'o', 'l', 'd'});
+    ::chmod(existing.c_str(), 0640);
+    const mode_t oldMask = ::umask(022);
+    TMap map;
+    map.SaveToFile(existing.string());
+    map.SaveToFile((Dir / "new.map").string());
+    ::umask(oldMask);
+
+    EXPECT_EQ(ModeOf(existing), 0640u);
+    EXPECT_EQ(ReadBytes(existing), map.SaveToBuffer());
+    EXPECT_EQ(ModeOf(Dir / "new.map"), 0644u);
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"existing.map", "new.map"}));
+}
+
+TEST_F(MapFile, SavingThroughALinkReplacesTheFileItNames)
+{
+    WriteBytes(Dir / "real.map", {'o', 'l', 'd'});
+    fs::create_symlink("real.map", Dir / "link.map");
+    TMap map;
+    map.SaveToFile((Dir / "link.map").string());
+
+    EXPECT_TRUE(fs::is_symlink(Dir / "link.map"));
+    EXPECT_EQ(ReadBytes(Dir / "real.map"), map.SaveToBuffer());
+}
