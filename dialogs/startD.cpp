@@ -1,0 +1,13 @@
+#include "startD.h"
+
+TStartDlg::TStartDlg(TStartInfo& start, TPrompts& prompts, QWidget* parent)
+    : TPropertyDialog({"Start Properties",
+                       &start.X,
+                       &start.Y,
+                       {{"Direction", 0, 15, &start.Direction}},
+                       TPropertyForm::TFirstControl::ValueBoxes},
+                      prompts, parent),
+      Start(start),
+      edtDirection(ValueBox(0))
+{
+}
