@@ -16,6 +16,10 @@ struct TGridGeometry {
     int Pitch() const { return CellSize + LineWidth; }
 };
 
+// The view's two geometries: grid lines off (as at start) and on.
+constexpr TGridGeometry GridLinesOff{16, 0};
+constexpr TGridGeometry GridLinesOn{17, 1};
+
 // Paints every cell (and grid line) that meets area, given in map pixels with
 // cell (0, 0) at the origin. Cells inside selection (in cell coordinates; an
 // empty rect selects nothing) are drawn selected.

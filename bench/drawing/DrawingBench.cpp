@@ -1,0 +1,113 @@
+#include <QFile>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "Map.h"
+#include "MapRender.h"
+
+namespace {
+
+constexpr int CellCount = MapSize * MapSize;
+
+// Mixed terrain with mines in the editable area, Deep Sea around it, and a
+// full editor's worth of objects: every cell takes a different path.
+TMap BenchMap()
+{
+    TMap map;
+    unsigned seed = 12345;
+    for (int x = EditableMin; x <= EditableMax; ++x)
+        for (int y = EditableMin; y <= EditableMax; ++y) {
+            seed = seed * 1103515245u + 12345u;
+            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
+        }
+    map.Pills.SetCount(16);
+    map.Bases.SetCount(16);
+    map.Starts.SetCount(16);
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t at = static_cast<uint8_t>(20 + 13 * i);
+        map.Pill(i) = TPillInfo{at, 30, 0, static_cast<uint8_t>(i), 0};
+        map.Base(i) = TBaseInfo{at, 60, 0, 0, 0, 0};
+        map.Start(i) = TStartInfo{at, 90, static_cast<uint8_t>(i)};
+    }
+    return map;
+}
+
+const TMap& SharedMap()
+{
+    static const TMap map = BenchMap();
+    return map;
+}
+
+const TMapPictures& SharedPictures()
+{
+    static const TMapPictures pictures = [] {
+        std::printf("pictures: %s\n", QFile::exists(QStringLiteral(":/pictures/tiles.png"))
+                                          ? "built in"
+                                          : "not built in yet, drawn from black stand-ins");
+        return LoadMapPictures();
+    }();
+    return pictures;
+}
+
+TGridGeometry GeometryOf(const benchmark::State& state) { return state.range(0) ? GridLinesOn : GridLinesOff; }
+
+QImage MapImage(const TGridGeometry& geometry)
+{
+    const int size = MapSize * geometry.Pitch();
+    return QImage(size, size, QImage::Format_RGB32);
+}
+
+// Only the terrain tiles, worked out beforehand and copied one per cell:
+// what drawing the map costs with no lookups and no further layers.
+void BM_TileCopyBaseline(benchmark::State& state)
+{
+    const TGridGeometry geometry = GeometryOf(state);
+    const TTileSheet& sheet = SharedPictures().Sheet(QSize(geometry.CellSize, geometry.CellSize), false);
+    std::vector<QRect> tiles;
+    for (int y = 0; y < MapSize; ++y)
+        for (int x = 0; x < MapSize; ++x)
+            tiles.push_back(sheet.TileRect(SharedMap().TileIndex(x, y)));
+    QImage image = MapImage(geometry);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        for (int y = 0; y < MapSize; ++y)
+            for (int x = 0; x < MapSize; ++x)
+                painter.drawImage(QRect(x * geometry.Pitch(), y * geometry.Pitch(), geometry.CellSize, geometry.CellSize),
+                                  sheet.Image, tiles[y * MapSize + x]);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.SetItemsProcessed(state.iterations() * CellCount);
+}
+
+void BM_PaintWholeMap(benchmark::State& state)
+{
+    const TGridGeometry geometry = GeometryOf(state);
+    QImage image = MapImage(geometry);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        PaintMapArea(painter, SharedMap(), SharedPictures(), geometry, image.rect(), QRect());
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.SetItemsProcessed(state.iterations() * CellCount);
+}
+
+void BM_RenderMap(benchmark::State& state)
+{
+    const TGridGeometry geometry = GeometryOf(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RenderMap(SharedMap(), SharedPictures(), geometry).constBits());
+    state.SetItemsProcessed(state.iterations() * CellCount);
+}
+
+// Argument: 0 grid lines off (16-pixel cells), 1 on (17-pixel cells and lines).
+BENCHMARK(BM_TileCopyBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMap)->Arg(1)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
