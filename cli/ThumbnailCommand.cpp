@@ -1,8 +1,51 @@
+#include <algorithm>
+#include <cctype>
+
 #include "Commands.h"
+#include "Map.h"
+#include "MapError.h"
+#include "Thumbnail.h"
 #include "Usage.h"
 
-int RunThumbnail(const TCommandArgs&, std::ostream&, std::ostream& err)
+namespace {
+
+bool EndsWithNoCase(const std::string& text, const std::string& ending)
 {
-    err << "gridmoor-map: not built yet\n";
-    return UsageError(err);
+    return text.size() >= ending.size() &&
+           std::equal(ending.rbegin(), ending.rend(), text.rbegin(), [](char a, char b) {
+               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+} // namespace
+
+// thumbnail IN OUT [--jpeg]: the picture of the thumbnail dialog, written as
+// its Save As writes it. OUT ending in .jpg or .jpeg also asks for JPEG.
+int RunThumbnail(const TCommandArgs& args, std::ostream&, std::ostream& err)
+{
+    std::vector<std::string> files;
+    bool jpeg = false;
+    for (const std::string& arg : args) {
+        if (arg == "--jpeg")
+            jpeg = true;
+        else if (arg.size() > 1 && arg[0] == '-')
+            return UsageError(err);
+        else
+            files.push_back(arg);
+    }
+    if (files.size() != 2)
+        return UsageError(err);
+    const std::string& output = files[1];
+    if (EndsWithNoCase(output, ".jpg") || EndsWithNoCase(output, ".jpeg"))
+        jpeg = true;
+
+    try {
+        TMap map;
+        map.LoadFromFile(files[0]);
+        SaveThumbnail(BuildThumbnail(map), output, jpeg ? TImageFormat::Jpeg : TImageFormat::Bmp);
+    } catch (const EMapError& error) {
+        err << "gridmoor-map: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
 }

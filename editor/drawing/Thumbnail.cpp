@@ -1,0 +1,92 @@
+#include "Thumbnail.h"
+
+#include <array>
+
+#include <QSaveFile>
+
+#include "BmpWriter.h"
+#include "JpegWriter.h"
+#include "Map.h"
+#include "MapError.h"
+
+namespace {
+
+// Indices into the picture's colour table, in the order of ColourTable.
+enum TThumbnailColour : uint8_t {
+    DarkRed,
+    Cyan,
+    Green,
+    Grey,
+    Lime,
+    Olive,
+    Black,
+    Teal,
+    PillRed,
+    StartNavy,
+    BaseYellow,
+};
+
+const QList<QRgb>& ColourTable()
+{
+    static const QList<QRgb> table = {
+        qRgb(128, 0, 0),   qRgb(0, 255, 255), qRgb(0, 128, 0), qRgb(128, 128, 128),
+        qRgb(0, 255, 0),   qRgb(128, 128, 0), qRgb(0, 0, 0),   qRgb(0, 128, 128),
+        qRgb(255, 0, 0),   qRgb(0, 0, 128),   qRgb(255, 255, 0),
+    };
+    return table;
+}
+
+// Mined codes take the colour of their plain terrain; 16 and above are sea.
+constexpr std::array<uint8_t, 256> TerrainColours()
+{
+    std::array<uint8_t, 256> colours{};
+    constexpr uint8_t plain[16] = {DarkRed, Cyan,  Green, Green, Grey,  Lime, Olive, Green,
+                                   DarkRed, Black, Green, Green, Grey, Lime, Olive, Green};
+    for (int code = 0; code < 256; ++code)
+        colours[code] = code < 16 ? plain[code] : uint8_t{Teal};
+    return colours;
+}
+
+constexpr std::array<uint8_t, 256> TerrainColour = TerrainColours();
+
+void PaintObjects(QImage& picture, const TStaticList& objects, uint8_t colour)
+{
+    for (int i = 0; i < objects.Count(); ++i) {
+        const uint8_t* record = objects.Items(i);
+        picture.scanLine(record[1])[record[0]] = colour;
+    }
+}
+
+} // namespace
+
+QImage BuildThumbnail(const TMap& map)
+{
+    QImage picture(MapSize, MapSize, QImage::Format_Indexed8);
+    picture.setColorTable(ColourTable());
+    for (int y = 0; y < MapSize; ++y) {
+        uchar* row = picture.scanLine(y);
+        for (int x = 0; x < MapSize; ++x)
+            row[x] = TerrainColour[map.Cells[x][y]];
+    }
+    // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
+    PaintObjects(picture, map.Bases, BaseYellow);
+    PaintObjects(picture, map.Starts, StartNavy);
+    PaintObjects(picture, map.Pills, PillRed);
+    return picture;
+}
+
+void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format)
+{
+    const std::vector<uint8_t> bytes = format == TImageFormat::Jpeg ? EncodeJpeg(picture, 90) : EncodeBmp(picture);
+
+    // QSaveFile writes beside the target and renames only on commit.
+    QSaveFile file(QString::fromStdString(fileName));
+    if (!file.open(QIODevice::WriteOnly))
+        throw EMapError("Cannot create file " + fileName);
+    const qint64 size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
+        throw EMapError("Stream write error");
+    if (!file.commit())
+        throw EMapError(file.error() == QFileDevice::RenameError ? "Cannot create file " + fileName
+                                                                 : "Stream write error");
+}

@@ -1,0 +1,218 @@
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "BmpWriter.h"
+#include "JpegWriter.h"
+#include "Map.h"
+#include "Thumbnail.h"
+
+extern char** environ;
+
+namespace {
+
+// Mixed terrain in the editable area and objectCount objects of each kind,
+// spread over the map.
+TMap BenchMap(int objectCount)
+{
+    TMap map;
+    unsigned seed = 12345;
+    for (int x = EditableMin; x <= EditableMax; ++x)
+        for (int y = EditableMin; y <= EditableMax; ++y) {
+            seed = seed * 1103515245u + 12345u;
+            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
+        }
+    map.Pills.SetCount(objectCount);
+    map.Bases.SetCount(objectCount);
+    map.Starts.SetCount(objectCount);
+    for (int i = 0; i < objectCount; ++i) {
+        const uint8_t x = static_cast<uint8_t>(EditableMin + (i * 37) % 236);
+        const uint8_t y = static_cast<uint8_t>(EditableMin + (i * 11) % 236);
+        map.Pill(i) = TPillInfo{x, y, 0, 0, 0};
+        map.Base(i) = TBaseInfo{static_cast<uint8_t>(x + 1), y, 0, 0, 0, 0};
+        map.Start(i) = TStartInfo{x, static_cast<uint8_t>(y + 1), 0};
+    }
+    return map;
+}
+
+// Baseline: the picture built cell by cell, three list searches per pixel.
+QImage BuildCellByCell(const TMap& map, const QImage& palette)
+{
+    QImage picture(MapSize, MapSize, QImage::Format_Indexed8);
+    picture.setColorTable(palette.colorTable());
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y) {
+            uint8_t colour = palette.pixelIndex(map.Cells[x][y] < 16 ? map.Cells[x][y] : 16, 0);
+            if (map.FindPill(x, y) >= 0)
+                colour = palette.pixelIndex(17, 0);
+            else if (map.FindStart(x, y) >= 0)
+                colour = palette.pixelIndex(18, 0);
+            else if (map.FindBase(x, y) >= 0)
+                colour = palette.pixelIndex(19, 0);
+            picture.setPixel(x, y, colour);
+        }
+    return picture;
+}
+
+// Row 0 holds the colour of terrain codes 0 to 16, then pill, start and base.
+QImage PaletteRow()
+{
+    TMap map;
+    for (int code = 0; code <= DeepSea; ++code)
+        map.Cells[code][0] = static_cast<uint8_t>(code);
+    map.Pills.SetCount(1);
+    map.Pill(0) = TPillInfo{17, 0, 0, 0, 0};
+    map.Starts.SetCount(1);
+    map.Start(0) = TStartInfo{18, 0, 0};
+    map.Bases.SetCount(1);
+    map.Base(0) = TBaseInfo{19, 0, 0, 0, 0, 0};
+    return BuildThumbnail(map);
+}
+
+void BM_BuildThumbnail(benchmark::State& state)
+{
+    const TMap map = BenchMap(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildThumbnail(map));
+}
+BENCHMARK(BM_BuildThumbnail)->Arg(16)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+void BM_BuildThumbnail_BaselineCellByCell(benchmark::State& state)
+{
+    const TMap map = BenchMap(static_cast<int>(state.range(0)));
+    const QImage palette = PaletteRow();
+    if (BuildCellByCell(map, palette) != BuildThumbnail(map))
+        state.SkipWithError("the baseline draws a different picture");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildCellByCell(map, palette));
+}
+BENCHMARK(BM_BuildThumbnail_BaselineCellByCell)->Arg(16)->Arg(255)->Unit(benchmark::kMicrosecond);
+
+const QImage& BenchPicture()
+{
+    static const QImage picture = BuildThumbnail(BenchMap(16));
+    return picture;
+}
+
+void BM_EncodeBmp(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeBmp(BenchPicture()));
+}
+BENCHMARK(BM_EncodeBmp)->Unit(benchmark::kMicrosecond);
+
+void BM_EncodeJpeg(benchmark::State& state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(EncodeJpeg(BenchPicture(), 90));
+}
+BENCHMARK(BM_EncodeJpeg)->Unit(benchmark::kMicrosecond);
+
+// Baseline: Qt's own writers, into memory.
+void BM_Encode_BaselineQtWriter(benchmark::State& state)
+{
+    const char* format = state.range(0) ? "JPEG" : "BMP";
+    for (auto _ : state) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!BenchPicture().save(&buffer, format, 90))
+            state.SkipWithError("Qt cannot write this format here");
+        benchmark::DoNotOptimize(bytes.data());
+    }
+    state.SetLabel(format);
+}
+BENCHMARK(BM_Encode_BaselineQtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+std::string BenchFile(const char* name) { return (QDir::tempPath() + "/gridmoor-bench-" + name).toStdString(); }
+
+void BM_SaveThumbnail(benchmark::State& state)
+{
+    const TImageFormat format = state.range(0) ? TImageFormat::Jpeg : TImageFormat::Bmp;
+    const std::string path = BenchFile(state.range(0) ? "save.jpg" : "save.bmp");
+    for (auto _ : state)
+        SaveThumbnail(BenchPicture(), path, format);
+    state.SetLabel(state.range(0) ? "jpeg" : "bmp");
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_SaveThumbnail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+int RunMapTool(std::vector<std::string> arguments)
+{
+    arguments.insert(arguments.begin(), GRIDMOOR_MAP_EXE);
+    std::vector<char*> argv;
+    for (std::string& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    // The tool's own output would mix with the figures.
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&quiet);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+const std::string& BenchMapFile()
+{
+    static const std::string path = [] {
+        const std::string name = BenchFile("map.map");
+        BenchMap(16).SaveToFile(name);
+        return name;
+    }();
+    return path;
+}
+
+// One whole gridmoor-map process per iteration, start-up included.
+void RunToolBenchmark(benchmark::State& state, const char* command, const char* output)
+{
+    const std::string path = BenchFile(output);
+    for (auto _ : state)
+        if (RunMapTool({command, BenchMapFile(), path}) != 0)
+            state.SkipWithError("gridmoor-map failed");
+    std::remove(path.c_str());
+}
+
+void BM_ThumbnailProcess(benchmark::State& state)
+{
+    RunToolBenchmark(state, "thumbnail", state.range(0) ? "tool.jpg" : "tool.bmp");
+    state.SetLabel(state.range(0) ? "thumbnail to jpeg" : "thumbnail to bmp");
+}
+BENCHMARK(BM_ThumbnailProcess)->Arg(0)->Arg(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Baseline: a process that only starts, prints its usage and ends.
+void BM_ThumbnailProcess_BaselineStartOnly(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (RunMapTool({"--help"}) != 0)
+            state.SkipWithError("gridmoor-map failed");
+    state.SetLabel("--help");
+}
+BENCHMARK(BM_ThumbnailProcess_BaselineStartOnly)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+void BM_ThumbnailProcess_BaselineRender(benchmark::State& state)
+{
+    RunToolBenchmark(state, "render", "tool.png");
+    state.SetLabel("render to png");
+}
+BENCHMARK(BM_ThumbnailProcess_BaselineRender)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

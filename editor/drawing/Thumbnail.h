@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include <QImage>
+
+class TMap;
+
+// The whole map at one pixel per cell: 256 x 256, 8 bits per pixel, pixel
+// (X, Y) showing cell (X, Y). Mines do not show; a pill hides a start or a
+// base on its cell, and a start hides a base.
+QImage BuildThumbnail(const TMap& map);
+
+enum class TImageFormat { Bmp, Jpeg };
+
+// Writes the picture as an 8-bit BMP or a quality 90 baseline JPEG, replacing
+// any file of that name. The file appears only when it is complete. Throws
+// EMapError with the text for the user.
+void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+
+#include "Map.h"
+
+inline void AddPill(TMap& map, uint8_t x, uint8_t y)
+{
+    map.Pills.SetCount(map.Pills.Count() + 1);
+    map.Pill(map.Pills.Count() - 1) = TPillInfo{x, y, 0xFF, 15, 50};
+}
+
+inline void AddBase(TMap& map, uint8_t x, uint8_t y)
+{
+    map.Bases.SetCount(map.Bases.Count() + 1);
+    map.Base(map.Bases.Count() - 1) = TBaseInfo{x, y, 0xFF, 90, 90, 90};
+}
+
+inline void AddStart(TMap& map, uint8_t x, uint8_t y)
+{
+    map.Starts.SetCount(map.Starts.Count() + 1);
+    map.Start(map.Starts.Count() - 1) = TStartInfo{x, y, 0};
+}
+
+// Land with every kind of terrain and all three kinds of object, some sharing a cell.
+inline TMap MixedMap()
+{
+    TMap map;
+    for (int x = 20; x < 236; ++x)
+        for (int y = 20; y < 236; ++y)
+            map.Cells[x][y] = static_cast<uint8_t>((x * 7 + y * 3) % 17);
+    AddPill(map, 30, 40);
+    AddBase(map, 30, 40);
+    AddStart(map, 50, 60);
+    AddBase(map, 70, 80);
+    return map;
+}
+
+inline QByteArray ReadBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
