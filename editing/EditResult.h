@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "GridRect.h"
+
+// One grid cell, as small as the grid allows: a whole-map edit reports 65,536 of them.
+struct TCell {
+    uint8_t X;
+    uint8_t Y;
+
+    bool operator==(const TCell& other) const { return X == other.X && Y == other.Y; }
+    bool operator!=(const TCell& other) const { return !(*this == other); }
+};
+
+// The cell at grid coordinates, both in 0 to 255.
+inline TCell CellAt(int x, int y)
+{
+    return {static_cast<uint8_t>(x), static_cast<uint8_t>(y)};
+}
+
+// What an editing command did, in the order the main window applies it:
+//   Refused        beep and stop; the map is untouched and every other field is empty
+//   TerrainCells   repaint the 3 x 3 block around each (the cell's tile depends on its neighbours)
+//   ObjectCells    repaint the cell alone (an object was placed or removed there)
+//   Modified       set the document's Modified flag
+//   CheckObjects   run RemoveInvalidObjects and repaint the cells it returns
+//   Selection      set the grid's selection
+//   WholeView      repaint the whole view (used instead of cell lists)
+//   RefreshStatus  call UpdateStatus, last
+// A result with nothing set is a command that did nothing at all.
+struct TEditResult {
+    bool Refused = false;
+    std::vector<TCell> TerrainCells;
+    std::vector<TCell> ObjectCells;
+    bool Modified = false;
+    bool CheckObjects = false;
+    std::optional<TGridRect> Selection;
+    bool WholeView = false;
+    bool RefreshStatus = false;
+
+    static TEditResult Refusal()
+    {
+        TEditResult result;
+        result.Refused = true;
+        return result;
+    }
+
+    // The terrain moved or changed: the document is modified, objects may have lost
+    // their footing, and the status bar shows the Modified mark.
+    void MarkTerrainEdited()
+    {
+        Modified = true;
+        CheckObjects = true;
+        RefreshStatus = true;
+    }
+};

@@ -1,0 +1,91 @@
+#include "Objects.h"
+
+bool CarriesPillOrBase(uint8_t terrain)
+{
+    return terrain == Swamp || terrain == Crater || terrain == Road || terrain == Rubble || terrain == Grass;
+}
+
+bool CarriesStart(uint8_t terrain)
+{
+    return terrain == DeepSea;
+}
+
+namespace {
+
+constexpr uint8_t NeutralOwner = 255;
+
+// Removes the record found on the cell, or appends the fresh one while the list has room.
+// A placed or removed object changes the document like any other edit.
+template <class TRecord>
+TEditResult ToggleRecord(TStaticList& list, int existing, const TRecord& fresh)
+{
+    if (existing >= 0) {
+        list.Delete(existing);
+    } else {
+        if (list.Count() >= MaxObjectsPerKind)
+            return TEditResult::Refusal();
+        list.SetCount(list.Count() + 1);
+        list.Item<TRecord>(list.Count() - 1) = fresh;
+    }
+    TEditResult result;
+    result.ObjectCells.push_back({fresh.X, fresh.Y});
+    result.Modified = true;
+    result.RefreshStatus = true;
+    return result;
+}
+
+template <class TRecord>
+void DropUncarried(const TMap& map, TStaticList& list, bool (*carries)(uint8_t), std::vector<TCell>& dropped)
+{
+    int k = 0;
+    while (k < list.Count()) {
+        const TRecord& record = list.Item<TRecord>(k);
+        if (carries(map.Cells[record.X][record.Y])) {
+            ++k;
+        } else {
+            dropped.push_back({record.X, record.Y});
+            list.Delete(k);
+        }
+    }
+}
+
+} // namespace
+
+TEditResult ToggleBase(TMap& map, int x, int y)
+{
+    if (!IsEditable(x, y))
+        return {};
+    if (!CarriesPillOrBase(map.Cells[x][y]) || map.FindPill(x, y) >= 0 || map.FindStart(x, y) >= 0)
+        return TEditResult::Refusal();
+    const TCell cell = CellAt(x, y);
+    return ToggleRecord(map.Bases, map.FindBase(x, y), TBaseInfo{cell.X, cell.Y, NeutralOwner, 90, 90, 90});
+}
+
+TEditResult TogglePill(TMap& map, int x, int y)
+{
+    if (!IsEditable(x, y))
+        return {};
+    if (!CarriesPillOrBase(map.Cells[x][y]) || map.FindBase(x, y) >= 0 || map.FindStart(x, y) >= 0)
+        return TEditResult::Refusal();
+    const TCell cell = CellAt(x, y);
+    return ToggleRecord(map.Pills, map.FindPill(x, y), TPillInfo{cell.X, cell.Y, NeutralOwner, 15, 50});
+}
+
+TEditResult ToggleStart(TMap& map, int x, int y)
+{
+    if (!IsEditable(x, y))
+        return {};
+    if (!CarriesStart(map.Cells[x][y]) || map.FindBase(x, y) >= 0 || map.FindPill(x, y) >= 0)
+        return TEditResult::Refusal();
+    const TCell cell = CellAt(x, y);
+    return ToggleRecord(map.Starts, map.FindStart(x, y), TStartInfo{cell.X, cell.Y, 0});
+}
+
+std::vector<TCell> RemoveInvalidObjects(TMap& map)
+{
+    std::vector<TCell> dropped;
+    DropUncarried<TPillInfo>(map, map.Pills, CarriesPillOrBase, dropped);
+    DropUncarried<TBaseInfo>(map, map.Bases, CarriesPillOrBase, dropped);
+    DropUncarried<TStartInfo>(map, map.Starts, CarriesStart, dropped);
+    return dropped;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "EditResult.h"
+#include "GridRect.h"
+#include "Map.h"
+
+// What the terrain palette paints: a terrain code (the value is the code), or the mine toggle.
+enum class TPaintChoice : uint8_t {
+    Building = TTerrain::Building,
+    River = TTerrain::River,
+    Swamp = TTerrain::Swamp,
+    Road = TTerrain::Road,
+    Forest = TTerrain::Forest,
+    Rubble = TTerrain::Rubble,
+    Grass = TTerrain::Grass,
+    Damage = TTerrain::Damage,
+    Boat = TTerrain::Boat,
+    DeepSea = TTerrain::DeepSea,
+    MineToggle = 255,
+};
+
+struct TPaletteButton {
+    const char* Hint;
+    TPaintChoice Choice;
+};
+
+// The palette buttons in the order they are tested; the first one down decides,
+// and Deep Sea is what remains when none of the others is down.
+inline constexpr std::array<TPaletteButton, 11> PaletteButtons = {{
+    {"Building", TPaintChoice::Building},
+    {"River", TPaintChoice::River},
+    {"Road", TPaintChoice::Road},
+    {"Swamp", TPaintChoice::Swamp},
+    {"Forest", TPaintChoice::Forest},
+    {"Rubble", TPaintChoice::Rubble},
+    {"Grass", TPaintChoice::Grass},
+    {"Damage", TPaintChoice::Damage},
+    {"Boat", TPaintChoice::Boat},
+    {"Mine", TPaintChoice::MineToggle},
+    {"Deep Sea", TPaintChoice::DeepSea},
+}};
+
+// Selections lie within the grid, as the grid reports them.
+
+// Applies the choice to the selected cells of the editable area; the band is left alone.
+// Reports every changed cell; when any changed, the map is modified.
+TEditResult PaintSelection(TMap& map, const TGridRect& selection, TPaintChoice choice);
+
+// Turns every selected cell into Deep Sea, the band included.
+TEditResult ClearSelection(TMap& map, const TGridRect& selection);

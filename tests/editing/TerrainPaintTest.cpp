@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "EditingTestSupport.h"
+#include "TerrainPaint.h"
+
+namespace {
+
+std::set<std::pair<int, int>> CellSet(const std::vector<TCell>& cells)
+{
+    std::set<std::pair<int, int>> set;
+    for (const TCell& cell : cells)
+        set.insert({cell.X, cell.Y});
+    return set;
+}
+
+} // namespace
+
+// Painting reaches exactly the selected cells with X and Y in 10 to 245.
+TEST(PaintSelection, PaintsOnlyTheEditablePartOfTheSelection)
+{
+    const struct {
+        TGridRect Selection;
+        size_t Painted;
+    } cases[] = {
+        {{0, 5, 255, 5}, 0},          // a band row
+        {{246, 20, 250, 30}, 0},      // the right band
+        {{5, 5, 15, 12}, 6 * 3},      // straddles the top-left corner
+        {{245, 245, 255, 255}, 1},    // the last editable cell
+        {{0, 0, 255, 255}, 236 * 236},
+    };
+    for (const auto& c : cases) {
+        TMap map;
+        const TMap before = map;
+        const TEditResult result = PaintSelection(map, c.Selection, TPaintChoice::Grass);
+        const auto changed = CellSet(result.TerrainCells);
+        EXPECT_EQ(result.TerrainCells.size(), c.Painted);
+        EXPECT_EQ(changed.size(), c.Painted) << "a cell reported twice";
+        for (int x = 0; x < MapSize; ++x)
+            for (int y = 0; y < MapSize; ++y) {
+                const bool painted = c.Selection.Contains(x, y) && IsEditable(x, y);
+                ASSERT_EQ(map.Cells[x][y], painted ? Grass : DeepSea) << x << ", " << y;
+                ASSERT_EQ(changed.count({x, y}), painted ? 1u : 0u) << x << ", " << y;
+            }
+        if (c.Painted == 0) {
+            EXPECT_TRUE(DoesNothing(result));
+        } else {
+            EXPECT_TRUE(result.Modified && result.CheckObjects && result.RefreshStatus);
+            EXPECT_FALSE(result.Selection || result.Refused || result.WholeView);
+        }
+    }
+}
+
+TEST(PaintSelection, MineToggleFlipsEachCellByItself)
+{
+    // Column 20 + code holds the code; one stroke over all of them.
+    const uint8_t after[17] = {0, 1, 10, 11, 12, 13, 14, 15, 8, 9, 2, 3, 4, 5, 6, 7, 16};
+    TMap map;
+    for (int code = 0; code <= 16; ++code)
+        map.Cells[20 + code][20] = static_cast<uint8_t>(code);
+    const TGridRect row{20, 20, 36, 20};
+
+    const TEditResult first = PaintSelection(map, row, TPaintChoice::MineToggle);
+    for (int code = 0; code <= 16; ++code)
+        EXPECT_EQ(map.Cells[20 + code][20], after[code]) << "code " << code;
+    EXPECT_EQ(first.TerrainCells.size(), 12u) << "codes without a mined form are not reported";
+
+    PaintSelection(map, row, TPaintChoice::MineToggle);
+    for (int code = 0; code <= 16; ++code)
+        EXPECT_EQ(map.Cells[20 + code][20], code) << "a second toggle restores code " << code;
+}
+
+TEST(PaintSelection, SameTerrainChangesNothingAndPlainCodeLiftsTheMine)
+{
+    TMap map;
+    Fill(map, {20, 20, 29, 29}, Grass);
+    EXPECT_TRUE(DoesNothing(PaintSelection(map, {20, 20, 29, 29}, TPaintChoice::Grass)));
+
+    map.Cells[25][25] = MinedGrass;
+    const TEditResult result = PaintSelection(map, {20, 20, 29, 29}, TPaintChoice::Grass);
+    EXPECT_EQ(map.Cells[25][25], Grass);
+    ASSERT_EQ(result.TerrainCells.size(), 1u);
+    EXPECT_EQ(result.TerrainCells[0], (TCell{25, 25}));
+}
+
+// The object check sweeps the whole map, not just the stroke.
+TEST(PaintSelection, ObjectsLoseTheirFootingAnywhere)
+{
+    TMap map;
+    Fill(map, {20, 20, 40, 40}, Grass);
+    map.Cells[22][20] = DeepSea;
+    map.Cells[30][30] = Forest;
+    AddPill(map, 20, 20);
+    AddBase(map, 21, 20);
+    AddStart(map, 22, 20);
+    AddStart(map, 30, 30); // on land, as a file may bring it
+
+    RunObjectCheck(map, PaintSelection(map, {20, 20, 21, 20}, TPaintChoice::Forest));
+    EXPECT_EQ(map.Pills.Count() + map.Bases.Count(), 0);
+    ASSERT_EQ(map.Starts.Count(), 1);
+    EXPECT_EQ(map.Start(0).X, 22);
+
+    RunObjectCheck(map, PaintSelection(map, {22, 20, 22, 20}, TPaintChoice::Grass));
+    EXPECT_EQ(map.Starts.Count(), 0);
+}
+
+TEST(ClearSelection, ClearsTheBandToo)
+{
+    TMap map;
+    Fill(map, {0, 0, 255, 255}, Road);
+    const TEditResult result = ClearSelection(map, {0, 0, 255, 9});
+    EXPECT_EQ(result.TerrainCells.size(), 256u * 10);
+    EXPECT_TRUE(result.Modified && result.CheckObjects && result.RefreshStatus);
+    EXPECT_EQ(map.Cells[255][9], DeepSea);
+    EXPECT_EQ(map.Cells[0][10], Road);
+}
+
+TEST(ClearSelection, AllDeepSeaChangesNothing)
+{
+    TMap map;
+    EXPECT_TRUE(DoesNothing(ClearSelection(map, {0, 0, 255, 255})));
+}
+
+TEST(ClearSelection, KeepsStartsAndDropsPillsAndBases)
+{
+    TMap map;
+    Fill(map, {20, 20, 30, 30}, Swamp);
+    map.Cells[25][25] = DeepSea;
+    AddPill(map, 20, 20);
+    AddBase(map, 30, 30);
+    AddStart(map, 25, 25);
+    RunObjectCheck(map, ClearSelection(map, {0, 0, 255, 255}));
+    EXPECT_EQ(map.Pills.Count() + map.Bases.Count(), 0);
+    EXPECT_EQ(map.Starts.Count(), 1);
+}
