@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "EditingTestSupport.h"
+#include "MapChange.h"
+#include "Objects.h"
+#include "TerrainPaint.h"
+
+namespace {
+
+bool HasCell(const std::vector<TCell>& cells, int x, int y)
+{
+    return std::find(cells.begin(), cells.end(), CellAt(x, y)) != cells.end();
+}
+
+struct MapChangeTest : ::testing::Test {
+    void SetUp() override
+    {
+        Fill(Map, {20, 20, 40, 40}, Grass);
+        AddPill(Map, 20, 20);
+        AddPill(Map, 30, 30);
+        AddBase(Map, 25, 25);
+        AddStart(Map, 100, 100);
+    }
+    TMap Map;
+    const TGridRect SelectionBefore{20, 20, 22, 22};
+};
+
+TEST_F(MapChangeTest, UndoAndRedoRestoreTerrainListsAndSelection)
+{
+    const TMap original = Map;
+    const TMapSnapshot before(Map, SelectionBefore);
+    // Forest drops the first pill: the change must bring it back in its place.
+    RunObjectCheck(Map, PaintSelection(Map, {20, 20, 21, 21}, TPaintChoice::Forest));
+    ASSERT_EQ(Map.Pills.Count(), 1);
+    const TMap edited = Map;
+    const TGridRect selectionAfter{50, 50, 60, 60};
+
+    const TMapChange change(before, Map, selectionAfter);
+    ASSERT_TRUE(change.ChangesDocument());
+
+    const TEditResult undo = change.Undo(Map);
+    EXPECT_TRUE(SameContent(original, Map));
+    EXPECT_EQ(Map.Pill(0).X, 20);
+    EXPECT_EQ(undo.Selection, SelectionBefore);
+    EXPECT_TRUE(undo.Modified);
+    EXPECT_TRUE(undo.RefreshStatus);
+    EXPECT_FALSE(undo.CheckObjects);
+    EXPECT_EQ(undo.TerrainCells.size(), 4u);
+    EXPECT_TRUE(HasCell(undo.ObjectCells, 20, 20));
+
+    const TEditResult redo = change.Redo(Map);
+    EXPECT_TRUE(SameContent(edited, Map));
+    EXPECT_EQ(redo.Selection, selectionAfter);
+}
+
+TEST_F(MapChangeTest, ObjectOnlyStepRestoresRecordsByteForByte)
+{
+    Map.Pill(1).Armour = 3;
+    const TMap original = Map;
+    const TMapSnapshot before(Map, SelectionBefore);
+    TogglePill(Map, 20, 20); // removes the first pill, the second moves up
+    const TMapChange change(before, Map, SelectionBefore);
+
+    ASSERT_TRUE(change.ChangesDocument());
+    const TEditResult undo = change.Undo(Map);
+    EXPECT_TRUE(SameContent(original, Map));
+    EXPECT_TRUE(undo.TerrainCells.empty());
+}
+
+TEST_F(MapChangeTest, UnchangedDocumentIsNoStep)
+{
+    const TMapSnapshot before(Map, SelectionBefore);
+    PaintSelection(Map, {20, 20, 40, 40}, TPaintChoice::Grass);
+    EXPECT_FALSE(TMapChange(before, Map, {0, 0, 255, 255}).ChangesDocument());
+}
+
+TEST_F(MapChangeTest, KeepsOnlyTheChangedRectangle)
+{
+    const TMapSnapshot before(Map, SelectionBefore);
+    Map.Cells[12][200] = Road;
+    Map.Cells[14][201] = Road;
+    const TMapChange small(before, Map, SelectionBefore);
+    EXPECT_LT(small.MemoryBytes(), 1024u);
+
+    Fill(Map, {0, 0, 255, 255}, Swamp);
+    const TMapChange whole(before, Map, SelectionBefore);
+    EXPECT_LE(whole.MemoryBytes(), 2u * 65536u + 1024u);
+}
+
+} // namespace
