@@ -1,0 +1,67 @@
+#include "DesktopPrompts.h"
+
+#include <algorithm>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace {
+
+std::optional<TPrompts::TFileChoice> ChooseFile(QWidget* parent, const TPrompts::TFileDialogSettings& settings,
+                                                QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(settings.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.ConfirmOverwrite);
+    dialog.setNameFilters(settings.Filters);
+    dialog.setDefaultSuffix(settings.DefaultSuffix);
+    if (!settings.FileName.isEmpty())
+        dialog.selectFile(settings.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    const int filterIndex = static_cast<int>(settings.Filters.indexOf(dialog.selectedNameFilter()));
+    return TPrompts::TFileChoice{dialog.selectedFiles().first(), std::max(filterIndex, 0)};
+}
+
+} // namespace
+
+TPrompts::TAnswer TDesktopPrompts::Confirm(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, "Confirm", text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                    parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return TAnswer::Yes;
+    case QMessageBox::No:
+        return TAnswer::No;
+    default:
+        return TAnswer::Cancel;
+    }
+}
+
+void TDesktopPrompts::Error(QWidget* parent, const QString& title, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+std::optional<TPrompts::TFileChoice> TDesktopPrompts::OpenFile(QWidget* parent, const TFileDialogSettings& settings)
+{
+    return ChooseFile(parent, settings, QFileDialog::AcceptOpen);
+}
+
+std::optional<TPrompts::TFileChoice> TDesktopPrompts::SaveFile(QWidget* parent, const TFileDialogSettings& settings)
+{
+    return ChooseFile(parent, settings, QFileDialog::AcceptSave);
+}
+
+void TDesktopPrompts::Beep()
+{
+    QApplication::beep();
+}

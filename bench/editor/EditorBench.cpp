@@ -1,0 +1,168 @@
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+#include "Map.h"
+#include "MapView.h"
+#include "Prompts.h"
+#include "main.h"
+
+namespace {
+
+const QSize ScreenSize(1920, 1080);
+
+// Mixed terrain and a full editor's worth of objects, so cells take every drawing path.
+TMap BenchMap()
+{
+    TMap map;
+    unsigned seed = 2024;
+    for (int x = EditableMin; x <= EditableMax; ++x)
+        for (int y = EditableMin; y <= EditableMax; ++y) {
+            seed = seed * 1103515245u + 12345u;
+            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
+        }
+    map.Pills.SetCount(16);
+    map.Bases.SetCount(16);
+    map.Starts.SetCount(16);
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t at = static_cast<uint8_t>(20 + 5 * i);
+        map.Pill(i) = TPillInfo{at, 30, 0, static_cast<uint8_t>(i), 0};
+        map.Base(i) = TBaseInfo{at, 40, 0, 0, 0, 0};
+        map.Start(i) = TStartInfo{at, 50, static_cast<uint8_t>(i)};
+    }
+    return map;
+}
+
+// A shown view whose viewport is exactly the screen size.
+class TScreenView {
+public:
+    explicit TScreenView(bool gridLines) : View(Map)
+    {
+        View.SetGridLines(gridLines);
+        View.show();
+        const QSize frame = View.size() - View.viewport()->size();
+        View.resize(ScreenSize + frame);
+        View.SetSelection({40, 20, 70, 45});
+        QApplication::processEvents();
+    }
+
+    TMap Map = BenchMap();
+    TMapView View;
+};
+
+void BM_Baseline_FillScreenImage(benchmark::State& state)
+{
+    QImage image(ScreenSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::darkBlue);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_Baseline_FillScreenImage)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_CopyScreenImage(benchmark::State& state)
+{
+    QImage source(ScreenSize, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage target(ScreenSize, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, source);
+        benchmark::DoNotOptimize(target.bits());
+    }
+}
+BENCHMARK(BM_Baseline_CopyScreenImage)->Unit(benchmark::kMillisecond);
+
+// Goal: well under 8 ms for a whole 1920 x 1080 viewport.
+void BM_RepaintWholeViewport(benchmark::State& state)
+{
+    TScreenView screen(state.range(0) != 0);
+    QImage image(screen.View.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        screen.View.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    const char* lines = state.range(0) ? "grid lines" : "no grid lines";
+    state.SetLabel(QString("%1 x %2, %3").arg(image.width()).arg(image.height()).arg(lines).toStdString());
+}
+BENCHMARK(BM_RepaintWholeViewport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// What marking cell by cell would cost without gathering: one widget update per cell.
+void BM_Baseline_UpdatePerCell(benchmark::State& state)
+{
+    TScreenView screen(false);
+    QWidget& viewport = *screen.View.viewport();
+    for (auto _ : state) {
+        for (int x = 0; x < MapSize; ++x)
+            for (int y = 0; y < MapSize; ++y)
+                viewport.update(screen.View.CellRect(QPoint(x, y)));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Baseline_UpdatePerCell)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A command that changes every cell marks each one's 3 x 3 block.
+void BM_MarkEveryCellsBlock(benchmark::State& state)
+{
+    TScreenView screen(false);
+    for (auto _ : state) {
+        for (int x = 0; x < MapSize; ++x)
+            for (int y = 0; y < MapSize; ++y)
+                screen.View.InvalidateTile(x, y, true);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_MarkEveryCellsBlock)->Unit(benchmark::kMillisecond);
+
+class TSilentPrompts : public TPrompts {
+public:
+    TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
+    void Error(QWidget*, const QString&, const QString&) override {}
+    std::optional<TFileChoice> OpenFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
+    std::optional<TFileChoice> SaveFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
+    void Beep() override {}
+};
+
+template <class TWindow>
+void ShowAndPaint(TWindow& window)
+{
+    window.show();
+    QApplication::processEvents();
+    window.repaint();
+}
+
+void BM_Baseline_StartEmptyMainWindow(benchmark::State& state)
+{
+    for (auto _ : state) {
+        QMainWindow window;
+        window.resize(724, 514);
+        ShowAndPaint(window);
+    }
+}
+BENCHMARK(BM_Baseline_StartEmptyMainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_StartMainForm(benchmark::State& state)
+{
+    TSilentPrompts prompts;
+    for (auto _ : state) {
+        TMainForm form(prompts);
+        ShowAndPaint(form);
+    }
+}
+BENCHMARK(BM_StartMainForm)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,54 @@
+#include "MainMenu.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {})
+{
+    QAction* item = menu.addAction(caption);
+    item->setObjectName(name);
+    item->setShortcuts(shortcuts);
+    return item;
+}
+
+} // namespace
+
+TMainMenu BuildMainMenu(QMenuBar& bar)
+{
+    TMainMenu menu;
+
+    QMenu& file = *bar.addMenu("&File");
+    menu.miFileNew = AddItem(file, "miFileNew", "&New");
+    menu.miFileOpen = AddItem(file, "miFileOpen", "&Open...");
+    menu.miFileSave = AddItem(file, "miFileSave", "&Save");
+    menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...");
+    file.addSeparator();
+    menu.miFileExit = AddItem(file, "miFileExit", "E&xit");
+
+    QMenu& edit = *bar.addMenu("&Edit");
+    menu.miEditSelectAll = AddItem(edit, "miEditSelectAll", "Select &All", {QKeySequence(Qt::CTRL | Qt::Key_A)});
+    menu.miEditClear = AddItem(edit, "miEditClear", "C&lear", {QKeySequence(Qt::Key_Delete)});
+    // Either Enter key serves; the keypad's comes first so the menu reads "Alt+Enter".
+    menu.miEditProperties = AddItem(edit, "miEditProperties", "&Object Properties",
+                                    {QKeySequence(Qt::ALT | Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_Return)});
+    menu.miEditCentreMap = AddItem(edit, "miEditCentreMap", "Centre &Map");
+    edit.addSeparator();
+    menu.miEditCut = AddItem(edit, "miEditCut", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    menu.miEditCopy = AddItem(edit, "miEditCopy", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    menu.miEditPaste = AddItem(edit, "miEditPaste", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+
+    QMenu& view = *bar.addMenu("&View");
+    menu.miViewThumbnail = AddItem(view, "miViewThumbnail", "Thumbnail...");
+    view.addSeparator();
+    menu.miViewGrid = AddItem(view, "miViewGrid", "&Grid");
+    menu.miViewGrid->setCheckable(true);
+
+    QMenu& help = *bar.addMenu("&Help");
+    menu.miHelpAbout = AddItem(help, "miHelpAbout", "&About...");
+    return menu;
+}

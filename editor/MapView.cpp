@@ -1,0 +1,320 @@
+#include "MapView.h"
+
+#include <algorithm>
+
+#include <QKeyEvent>
+#include <QMetaObject>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QScrollBar>
+
+#include "Map.h"
+
+namespace {
+
+const QRect WholeGrid(0, 0, MapSize, MapSize);
+
+bool IsOnGrid(const QPoint& cell)
+{
+    return WholeGrid.contains(cell);
+}
+
+QPoint ClampedToGrid(const QPoint& cell)
+{
+    return {std::clamp(cell.x(), 0, MapSize - 1), std::clamp(cell.y(), 0, MapSize - 1)};
+}
+
+// Rounds towards minus infinity, so points left of or above the grid give negative cells.
+int FloorDivide(int value, int divisor)
+{
+    return value >= 0 ? value / divisor : (value - divisor + 1) / divisor;
+}
+
+void ScrollToShow(QScrollBar& bar, int first, int last, int visible)
+{
+    if (first < bar.value())
+        bar.setValue(first);
+    else if (last + 1 > bar.value() + visible)
+        bar.setValue(last + 1 - visible);
+}
+
+} // namespace
+
+TMapView::TMapView(const TMap& map, QWidget* parent)
+    : QAbstractScrollArea(parent), FMap(map), FPictures(LoadMapPictures())
+{
+    setFocusPolicy(Qt::StrongFocus);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    UpdateScrollBars();
+}
+
+TGridRect TMapView::Selection() const
+{
+    const QRect cells = SelectedCells();
+    return {cells.left(), cells.top(), cells.right(), cells.bottom()};
+}
+
+void TMapView::SetSelection(const TGridRect& selection)
+{
+    Select(QPoint(selection.Left, selection.Top), QPoint(selection.Right, selection.Bottom));
+}
+
+void TMapView::Select(const QPoint& anchor, const QPoint& current)
+{
+    const QRect before = SelectedCells();
+    const QPoint currentBefore = FCurrent;
+    FAnchor = anchor;
+    FCurrent = current;
+    QRegion changed = QRegion(CellsToViewport(before)).xored(CellsToViewport(SelectedCells()));
+    if (hasFocus() && currentBefore != FCurrent) {
+        changed += CellsToViewport(QRect(currentBefore, QSize(1, 1)));
+        changed += CellsToViewport(QRect(FCurrent, QSize(1, 1)));
+    }
+    viewport()->update(changed);
+}
+
+void TMapView::SetGridLines(bool on)
+{
+    const QPoint firstCell = ScrollOffset() / FGeometry.Pitch();
+    FGeometry = on ? GridLinesOn : GridLinesOff;
+    UpdateScrollBars();
+    horizontalScrollBar()->setValue(firstCell.x() * FGeometry.Pitch());
+    verticalScrollBar()->setValue(firstCell.y() * FGeometry.Pitch());
+    RepaintAll();
+}
+
+void TMapView::InvalidateTile(int x, int y, bool block)
+{
+    const QRect cells = (block ? QRect(x - 1, y - 1, 3, 3) : QRect(x, y, 1, 1)) & WholeGrid;
+    if (cells.isEmpty())
+        return;
+    FDirtyCells |= cells;
+    // Commands mark cells by the thousand; the window system hears of them once, after the command.
+    if (!FFlushPosted) {
+        FFlushPosted = true;
+        QMetaObject::invokeMethod(this, &TMapView::FlushDirtyCells, Qt::QueuedConnection);
+    }
+}
+
+void TMapView::FlushDirtyCells()
+{
+    FFlushPosted = false;
+    if (FDirtyCells.isNull())
+        return;
+    viewport()->update(CellsToViewport(FDirtyCells));
+    FDirtyCells = QRect();
+}
+
+void TMapView::RepaintAll()
+{
+    FDirtyCells = QRect();
+    viewport()->update();
+}
+
+QPoint TMapView::CellAt(const QPoint& viewportPoint) const
+{
+    const QPoint mapPoint = viewportPoint + ScrollOffset();
+    return {FloorDivide(mapPoint.x(), FGeometry.Pitch()), FloorDivide(mapPoint.y(), FGeometry.Pitch())};
+}
+
+QRect TMapView::CellRect(const QPoint& cell) const
+{
+    const int pitch = FGeometry.Pitch();
+    return QRect(cell.x() * pitch, cell.y() * pitch, FGeometry.CellSize, FGeometry.CellSize)
+        .translated(-ScrollOffset());
+}
+
+void TMapView::EnsureCellVisible(const QPoint& cell)
+{
+    const int pitch = FGeometry.Pitch();
+    const int left = cell.x() * pitch;
+    const int top = cell.y() * pitch;
+    ScrollToShow(*horizontalScrollBar(), left, left + FGeometry.CellSize - 1, viewport()->width());
+    ScrollToShow(*verticalScrollBar(), top, top + FGeometry.CellSize - 1, viewport()->height());
+}
+
+QPoint TMapView::ScrollOffset() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QRect TMapView::MapPixels() const
+{
+    return {0, 0, MapSize * FGeometry.Pitch(), MapSize * FGeometry.Pitch()};
+}
+
+QRect TMapView::CellsToViewport(const QRect& cells) const
+{
+    const int pitch = FGeometry.Pitch();
+    return QRect(cells.x() * pitch, cells.y() * pitch, cells.width() * pitch, cells.height() * pitch)
+        .translated(-ScrollOffset());
+}
+
+QRect TMapView::SelectedCells() const
+{
+    return QRect(QPoint(std::min(FAnchor.x(), FCurrent.x()), std::min(FAnchor.y(), FCurrent.y())),
+                 QPoint(std::max(FAnchor.x(), FCurrent.x()), std::max(FAnchor.y(), FCurrent.y())));
+}
+
+void TMapView::MoveCurrent(const QPoint& cell, bool extend)
+{
+    Select(extend && FRangeSelect ? FAnchor : cell, cell);
+}
+
+void TMapView::UpdateScrollBars()
+{
+    const int total = MapSize * FGeometry.Pitch();
+    const QSize visible = viewport()->size();
+    horizontalScrollBar()->setRange(0, std::max(0, total - visible.width()));
+    horizontalScrollBar()->setPageStep(visible.width());
+    horizontalScrollBar()->setSingleStep(FGeometry.Pitch());
+    verticalScrollBar()->setRange(0, std::max(0, total - visible.height()));
+    verticalScrollBar()->setPageStep(visible.height());
+    verticalScrollBar()->setSingleStep(FGeometry.Pitch());
+}
+
+void TMapView::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    painter.translate(-ScrollOffset());
+    for (const QRect& rect : event->region())
+        PaintArea(painter, rect.translated(ScrollOffset()));
+    if (hasFocus())
+        DrawFocusRect(painter);
+}
+
+void TMapView::PaintArea(QPainter& painter, const QRect& area) const
+{
+    const QRect mapArea = area & MapPixels();
+    if (!mapArea.isEmpty())
+        PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, SelectedCells());
+    for (const QRect& beyond : QRegion(area).subtracted(MapPixels()))
+        painter.fillRect(beyond, palette().color(QPalette::Base));
+}
+
+void TMapView::DrawFocusRect(QPainter& painter) const
+{
+    const int pitch = FGeometry.Pitch();
+    const QRect cell(FCurrent.x() * pitch, FCurrent.y() * pitch, FGeometry.CellSize, FGeometry.CellSize);
+    QPen dotted(Qt::white, 0);
+    dotted.setDashPattern({1, 1});
+    painter.save();
+    // Inverting keeps the dots visible on every tile, light or dark.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(dotted);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+void TMapView::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollBars();
+}
+
+void TMapView::scrollContentsBy(int dx, int dy)
+{
+    viewport()->scroll(dx, dy);
+}
+
+void TMapView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        const QPoint cell = CellAt(event->position().toPoint());
+        FSelecting = IsOnGrid(cell);
+        if (FSelecting)
+            MoveCurrent(cell, event->modifiers() & Qt::ShiftModifier);
+    }
+    emit MousePressed(event->button());
+}
+
+void TMapView::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click is a press like any other.
+    mousePressEvent(event);
+}
+
+void TMapView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (FSelecting && (event->buttons() & Qt::LeftButton)) {
+        const QPoint point = event->position().toPoint();
+        const QPoint cell = ClampedToGrid(CellAt(point));
+        MoveCurrent(cell, true);
+        if (!viewport()->rect().contains(point))
+            EnsureCellVisible(cell);
+    }
+    emit MouseMoved();
+}
+
+void TMapView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        FSelecting = false;
+    emit MouseReleased(event->button());
+}
+
+void TMapView::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<QPoint> target = KeyTarget(*event);
+    if (!target) {
+        QAbstractScrollArea::keyPressEvent(event);
+        return;
+    }
+    MoveCurrent(*target, event->modifiers() & Qt::ShiftModifier);
+    EnsureCellVisible(*target);
+}
+
+std::optional<QPoint> TMapView::KeyTarget(const QKeyEvent& event) const
+{
+    const bool control = event.modifiers() & Qt::ControlModifier;
+    QPoint cell = FCurrent;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        cell.rx() -= 1;
+        break;
+    case Qt::Key_Right:
+        cell.rx() += 1;
+        break;
+    case Qt::Key_Up:
+        cell.ry() -= 1;
+        break;
+    case Qt::Key_Down:
+        cell.ry() += 1;
+        break;
+    case Qt::Key_PageUp:
+        cell.ry() -= VisibleRows();
+        break;
+    case Qt::Key_PageDown:
+        cell.ry() += VisibleRows();
+        break;
+    case Qt::Key_Home:
+        cell = control ? QPoint(0, 0) : QPoint(0, cell.y());
+        break;
+    case Qt::Key_End:
+        cell = control ? QPoint(MapSize - 1, MapSize - 1) : QPoint(MapSize - 1, cell.y());
+        break;
+    default:
+        return std::nullopt;
+    }
+    return ClampedToGrid(cell);
+}
+
+int TMapView::VisibleRows() const
+{
+    return std::max(1, viewport()->height() / FGeometry.Pitch());
+}
+
+void TMapView::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    viewport()->update(CellsToViewport(QRect(FCurrent, QSize(1, 1))));
+}
+
+void TMapView::focusOutEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusOutEvent(event);
+    viewport()->update(CellsToViewport(QRect(FCurrent, QSize(1, 1))));
+}

@@ -1,0 +1,191 @@
+#include "ToolStrip.h"
+
+#include <initializer_list>
+
+#include <QButtonGroup>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+namespace {
+
+constexpr int StripHeight = 54;
+constexpr int ButtonHeight = 55;
+
+QString PicturePath(const QString& name)
+{
+    return QStringLiteral(":/pictures/tool-%1.png").arg(name);
+}
+
+// A flat button with a picture, framed only while the pointer is over it.
+QToolButton* NewFlatButton(QWidget* parent, const char* name, QSize size, const QString& hint, const QIcon& picture,
+                           int pictureSize)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setFixedSize(size);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolTip(hint);
+    button->setIcon(picture);
+    button->setIconSize(QSize(pictureSize, pictureSize));
+    return button;
+}
+
+// The large buttons show their caption below the picture.
+QToolButton* NewCaptionedButton(QWidget* parent, const char* name, int width, const QString& caption,
+                                const QString& hint, const QString& picture, int pictureSize)
+{
+    QToolButton* button =
+        NewFlatButton(parent, name, QSize(width, ButtonHeight), hint, QIcon(PicturePath(picture)), pictureSize);
+    button->setText(caption);
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    return button;
+}
+
+QFrame* NewSeparator(QWidget* parent, int width)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameStyle(QFrame::VLine | QFrame::Sunken);
+    line->setFixedSize(width, ButtonHeight);
+    return line;
+}
+
+QToolButton* Grouped(QToolButton* button, QButtonGroup* group)
+{
+    button->setCheckable(true);
+    group->addButton(button);
+    return button;
+}
+
+struct TPanelButton {
+    QToolButton* TToolStrip::*Field;
+    const char* Name;
+    const char* Hint;
+    const char* Picture;
+    int X;
+    int Y;
+    int Width;
+};
+
+const TPanelButton PaletteButtons[] = {
+    {&TToolStrip::sbBuilding, "sbBuilding", "Building", "building", 0, 0, 25},
+    {&TToolStrip::sbSwamp, "sbSwamp", "Swamp", "swamp", 25, 0, 25},
+    {&TToolStrip::sbForest, "sbForest", "Forest", "forest", 50, 0, 25},
+    {&TToolStrip::sbGrass, "sbGrass", "Grass", "grass", 75, 0, 25},
+    {&TToolStrip::sbBoat, "sbBoat", "Boat", "boat", 101, 0, 25},
+    {&TToolStrip::sbDeepSea, "sbDeepSea", "Deep Sea", "deepsea", 127, 0, 26},
+    {&TToolStrip::sbRiver, "sbRiver", "River", "river", 0, 25, 25},
+    {&TToolStrip::sbRoad, "sbRoad", "Road", "road", 25, 25, 25},
+    {&TToolStrip::sbRubble, "sbRubble", "Rubble", "rubble", 50, 25, 25},
+    {&TToolStrip::sbDamage, "sbDamage", "Damage", "damage", 75, 25, 25},
+    {&TToolStrip::sbMine, "sbMine", "Mine", "mine", 101, 25, 25},
+};
+
+const TPanelButton FlipButtons[] = {
+    {&TToolStrip::sbFlipX, "sbFlipX", "Flip X", "flipx", 2, 0, 26},
+    {&TToolStrip::sbFlipY, "sbFlipY", "Flip Y", "flipy", 30, 0, 25},
+    {&TToolStrip::sbRotateACW, "sbRotateACW", "Rotate anti-clockwise", "rotateacw", 2, 25, 26},
+    {&TToolStrip::sbRotateCW, "sbRotateCW", "Rotate clockwise", "rotatecw", 30, 25, 25},
+};
+
+QWidget* NewPanel(QWidget* parent, const char* name, int width)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    panel->setFixedSize(width, ButtonHeight);
+    return panel;
+}
+
+QWidget* BuildPalette(TToolStrip& strip, QWidget* parent)
+{
+    QWidget* panel = NewPanel(parent, "Panel3", 156);
+    for (const TPanelButton& spec : PaletteButtons) {
+        QToolButton* button = NewFlatButton(panel, spec.Name, QSize(spec.Width, 25), spec.Hint,
+                                            QIcon(PicturePath(spec.Picture)), 16);
+        button->move(spec.X, spec.Y);
+        strip.*spec.Field = Grouped(button, strip.TerrainGroup);
+    }
+    strip.sbBuilding->setChecked(true);
+    return panel;
+}
+
+// Each flip and rotate button has a greyed picture for its disabled state.
+QWidget* BuildFlipPanel(TToolStrip& strip, QWidget* parent)
+{
+    QWidget* panel = NewPanel(parent, "Panel4", 56);
+    NewSeparator(panel, 2);
+    for (const TPanelButton& spec : FlipButtons) {
+        QIcon picture(PicturePath(spec.Picture));
+        picture.addFile(PicturePath(QString(spec.Picture) + "-disabled"), QSize(), QIcon::Disabled);
+        QToolButton* button = NewFlatButton(panel, spec.Name, QSize(spec.Width, 25), spec.Hint, picture, 16);
+        button->move(spec.X, spec.Y);
+        strip.*spec.Field = button;
+    }
+    return panel;
+}
+
+QWidget* BuildButtonBand(TToolStrip& strip, QWidget* parent)
+{
+    auto* band = new QWidget(parent);
+    band->setObjectName("Panel1");
+    band->setFixedWidth(663);
+    auto* row = new QHBoxLayout(band);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    row->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    strip.sbFileOpen = NewCaptionedButton(band, "sbFileOpen", 55, "Open", "Open map file", "open", 18);
+    strip.sbFileSave = NewCaptionedButton(band, "sbFileSave", 55, "Save", "Save map file", "save", 18);
+    strip.sbSelect = Grouped(NewCaptionedButton(band, "sbSelect", 56, "Select", "Select", "select", 16), strip.ToolGroup);
+    strip.sbDraw = Grouped(NewCaptionedButton(band, "sbDraw", 54, "Draw", "Draw", "draw", 16), strip.ToolGroup);
+    QWidget* palette = BuildPalette(strip, band);
+    QWidget* flipPanel = BuildFlipPanel(strip, band);
+    strip.sbBase = Grouped(NewCaptionedButton(band, "sbBase", 54, "Base", "Base", "base", 16), strip.ToolGroup);
+    strip.sbStart = Grouped(NewCaptionedButton(band, "sbStart", 55, "Start", "Start", "start", 16), strip.ToolGroup);
+    strip.sbPill = Grouped(NewCaptionedButton(band, "sbPill", 56, "Pill", "Pill", "pill", 16), strip.ToolGroup);
+    strip.sbSelect->setChecked(true);
+
+    const std::initializer_list<QWidget*> leftToRight = {
+        strip.sbFileOpen, strip.sbFileSave, NewSeparator(band, 3), strip.sbSelect, strip.sbDraw,
+        NewSeparator(band, 3), palette, flipPanel, NewSeparator(band, 3), strip.sbBase, strip.sbStart, strip.sbPill};
+    for (QWidget* control : leftToRight)
+        row->addWidget(control);
+    return band;
+}
+
+QWidget* BuildEmblemBox(QWidget* parent)
+{
+    auto* box = new QFrame(parent);
+    box->setObjectName("Panel2");
+    box->setFixedSize(50, 50);
+    auto* image = new QLabel(box);
+    image->setObjectName("Image");
+    image->setAlignment(Qt::AlignCenter);
+    image->setPixmap(QPixmap(":/pictures/emblem.png"));
+    image->setGeometry(box->rect());
+    return box;
+}
+
+} // namespace
+
+TToolStrip BuildToolStrip(QWidget* parent)
+{
+    TToolStrip strip;
+    strip.CoolBar1 = new QWidget(parent);
+    strip.CoolBar1->setObjectName("CoolBar1");
+    strip.CoolBar1->setFixedHeight(StripHeight);
+    strip.ToolGroup = new QButtonGroup(strip.CoolBar1);
+    strip.TerrainGroup = new QButtonGroup(strip.CoolBar1);
+
+    auto* bands = new QHBoxLayout(strip.CoolBar1);
+    bands->setContentsMargins(0, 0, 0, 0);
+    bands->setSpacing(0);
+    bands->addWidget(BuildButtonBand(strip, strip.CoolBar1));
+    bands->addStretch(1);
+    bands->addWidget(BuildEmblemBox(strip.CoolBar1), 0, Qt::AlignVCenter);
+    return strip;
+}

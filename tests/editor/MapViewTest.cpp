@@ -1,0 +1,143 @@
+#include <QCoreApplication>
+#include <QImage>
+#include <QPaintEvent>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "Map.h"
+#include "MapView.h"
+
+namespace {
+
+class TPaintCounter : public QObject {
+public:
+    int Paints = 0;
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++Paints;
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+class TMapViewTest : public ::testing::Test {
+protected:
+    TMapViewTest()
+    {
+        Map.Cells[20][20] = Grass;
+        View.resize(400, 300);
+        View.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&View));
+        SettleDown();
+    }
+
+    // Lets every requested paint happen: the window system batches them on a short timer.
+    static void SettleDown() { QTest::qWait(30); }
+
+    TMap Map;
+    TMapView View{Map};
+};
+
+TEST_F(TMapViewTest, BlockMarksSkipCellsOffTheGrid)
+{
+    struct TCase {
+        int X, Y;
+        bool Block;
+        QRect Marked;
+    };
+    for (const TCase& test : {TCase{0, 0, true, QRect(0, 0, 2, 2)}, TCase{100, 50, true, QRect(99, 49, 3, 3)},
+                              TCase{255, 255, true, QRect(254, 254, 2, 2)}, TCase{255, 0, false, QRect(255, 0, 1, 1)}}) {
+        View.InvalidateTile(test.X, test.Y, test.Block);
+        EXPECT_EQ(View.PendingDirtyCells(), test.Marked) << test.X << ", " << test.Y;
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(View.PendingDirtyCells().isNull());
+    }
+}
+
+TEST_F(TMapViewTest, MarkingEveryCellLeadsToOneRepaint)
+{
+    TPaintCounter counter;
+    View.viewport()->installEventFilter(&counter);
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            View.InvalidateTile(x, y, true);
+    EXPECT_EQ(View.PendingDirtyCells(), QRect(0, 0, MapSize, MapSize));
+    SettleDown();
+    EXPECT_EQ(counter.Paints, 1);
+    EXPECT_EQ(counter.Painted, QRegion(View.viewport()->rect()));
+}
+
+TEST_F(TMapViewTest, MarkedCellRepaintsOnlyItsPixels)
+{
+    TPaintCounter counter;
+    View.viewport()->installEventFilter(&counter);
+    View.InvalidateTile(3, 2, false);
+    SettleDown();
+    EXPECT_EQ(counter.Painted, QRegion(48, 32, 16, 16));
+}
+
+TEST_F(TMapViewTest, PaintsTheScrolledMapAsTheOffScreenRenderDoes)
+{
+    View.SetSelection({255, 255, 255, 255});
+    for (const bool gridLines : {false, true}) {
+        View.SetGridLines(gridLines);
+        View.horizontalScrollBar()->setValue(13 * View.Geometry().Pitch() + 5);
+        View.verticalScrollBar()->setValue(11 * View.Geometry().Pitch() + 3);
+        QImage shown(View.viewport()->size(), QImage::Format_RGB32);
+        View.viewport()->render(&shown);
+
+        const QImage whole = RenderMap(Map, LoadMapPictures(), View.Geometry());
+        const QPoint offset(View.horizontalScrollBar()->value(), View.verticalScrollBar()->value());
+        EXPECT_EQ(shown, whole.copy(QRect(offset, shown.size()))) << "grid lines " << gridLines;
+    }
+}
+
+TEST_F(TMapViewTest, CellsFollowTheGridPitch)
+{
+    View.SetGridLines(true);
+    EXPECT_EQ(View.CellAt(QPoint(17, 0)), QPoint(0, 0)) << "the line belongs to the cell before it";
+    EXPECT_EQ(View.CellAt(QPoint(18, 35)), QPoint(1, 1));
+    EXPECT_EQ(View.CellAt(QPoint(-1, 0)), QPoint(-1, 0));
+    EXPECT_EQ(View.CellRect(QPoint(2, 1)), QRect(36, 18, 17, 17));
+}
+
+TEST_F(TMapViewTest, DragPastTheEdgeClampsAndScrolls)
+{
+    QTest::mousePress(View.viewport(), Qt::LeftButton, {}, View.CellRect(QPoint(2, 2)).center());
+    QTest::mouseMove(View.viewport(), QPoint(View.viewport()->width() + 40, -40));
+    EXPECT_EQ(View.Selection().Top, 0);
+    EXPECT_EQ(View.Selection().Left, 2);
+    EXPECT_GT(View.Selection().Right, View.viewport()->width() / 16);
+    EXPECT_GT(View.horizontalScrollBar()->value(), 0);
+    QTest::mouseRelease(View.viewport(), Qt::LeftButton, {}, QPoint(View.viewport()->width() + 40, -40));
+}
+
+TEST_F(TMapViewTest, KeysMoveTheCurrentCellAndKeepItInView)
+{
+    View.setFocus();
+    QTest::keyClick(&View, Qt::Key_End);
+    EXPECT_EQ(View.Selection(), (TGridRect{255, 0, 255, 0}));
+    EXPECT_EQ(View.horizontalScrollBar()->value(), View.horizontalScrollBar()->maximum());
+
+    QTest::keyClick(&View, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&View, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(View.Selection(), (TGridRect{254, 0, 255, 1}));
+
+    View.SetRangeSelect(false);
+    QTest::keyClick(&View, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(View.Selection(), (TGridRect{254, 0, 254, 0}));
+
+    QTest::keyClick(&View, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(&View, Qt::Key_Up);
+    EXPECT_EQ(View.Selection(), (TGridRect{0, 0, 0, 0})) << "the current cell stays on the grid";
+    EXPECT_EQ(View.horizontalScrollBar()->value(), 0);
+}
+
+} // namespace
