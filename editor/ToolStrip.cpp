@@ -103,11 +103,11 @@ QWidget* NewPanel(QWidget* parent, const char* name, int width)
 QWidget* BuildPalette(TToolStrip& strip, QWidget* parent)
 {
     QWidget* panel = NewPanel(parent, "Panel3", 156);
-    for (const TPanelButton& spec : PaletteButtons) {
-        QToolButton* button = NewFlatButton(panel, spec.Name, QSize(spec.Width, 25), spec.Hint,
-                                            QIcon(PicturePath(spec.Picture)), 16);
-        button->move(spec.X, spec.Y);
-        strip.*spec.Field = Grouped(button, strip.TerrainGroup);
+    for (const TPanelButton& entry : PaletteButtons) {
+        QToolButton* button = NewFlatButton(panel, entry.Name, QSize(entry.Width, 25), entry.Hint,
+                                            QIcon(PicturePath(entry.Picture)), 16);
+        button->move(entry.X, entry.Y);
+        strip.*entry.Field = Grouped(button, strip.TerrainGroup);
     }
     strip.sbBuilding->setChecked(true);
     return panel;
@@ -118,12 +118,12 @@ QWidget* BuildFlipPanel(TToolStrip& strip, QWidget* parent)
 {
     QWidget* panel = NewPanel(parent, "Panel4", 56);
     NewSeparator(panel, 2);
-    for (const TPanelButton& spec : FlipButtons) {
-        QIcon picture(PicturePath(spec.Picture));
-        picture.addFile(PicturePath(QString(spec.Picture) + "-disabled"), QSize(), QIcon::Disabled);
-        QToolButton* button = NewFlatButton(panel, spec.Name, QSize(spec.Width, 25), spec.Hint, picture, 16);
-        button->move(spec.X, spec.Y);
-        strip.*spec.Field = button;
+    for (const TPanelButton& entry : FlipButtons) {
+        QIcon picture(PicturePath(entry.Picture));
+        picture.addFile(PicturePath(QString(entry.Picture) + "-disabled"), QSize(), QIcon::Disabled);
+        QToolButton* button = NewFlatButton(panel, entry.Name, QSize(entry.Width, 25), entry.Hint, picture, 16);
+        button->move(entry.X, entry.Y);
+        strip.*entry.Field = button;
     }
     return panel;
 }
