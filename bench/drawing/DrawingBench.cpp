@@ -66,7 +66,7 @@ QImage MapImage(const TGridGeometry& geometry)
 void BM_TileCopyBaseline(benchmark::State& state)
 {
     const TGridGeometry geometry = GeometryOf(state);
-    const TTileSheet& sheet = SharedPictures().Sheet(QSize(geometry.CellSize, geometry.CellSize), false);
+    const TTileSheet& sheet = SharedPictures().Sheet(geometry.CellSize, false);
     std::vector<QRect> tiles;
     for (int y = 0; y < MapSize; ++y)
         for (int x = 0; x < MapSize; ++x)
@@ -103,10 +103,42 @@ void BM_RenderMap(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * CellCount);
 }
 
+// What the view repaints when everything is exposed: a 1920 x 1080 viewport
+// scrolled to the middle of the map, or the whole map where it is smaller.
+void BM_PaintViewport(benchmark::State& state)
+{
+    const TGridGeometry geometry = GridGeometryFor(static_cast<int>(state.range(0)), state.range(1) != 0);
+    const int pitch = geometry.Pitch();
+    const QSize map(MapSize * pitch, MapSize * pitch);
+    const QSize viewport = QSize(1920, 1080).boundedTo(map);
+    const QRect area(QPoint((map.width() - viewport.width()) / 2, (map.height() - viewport.height()) / 2), viewport);
+    QImage image(viewport, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.translate(-area.topLeft());
+        PaintMapArea(painter, SharedMap(), SharedPictures(), geometry, area, QRect());
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    const int columns = area.right() / pitch - area.left() / pitch + 1;
+    const int rows = area.bottom() / pitch - area.top() / pitch + 1;
+    state.counters["cells"] = columns * rows;
+}
+
 // Argument: 0 grid lines off (16-pixel cells), 1 on (17-pixel cells and lines).
 BENCHMARK(BM_TileCopyBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderMap)->Arg(1)->Unit(benchmark::kMillisecond);
+// Arguments: zoom percent, grid lines. The 100 % viewport is the baseline;
+// at 25 % the whole map fits in 1024 x 1024 and must stay well inside a
+// 16 ms frame.
+BENCHMARK(BM_PaintViewport)
+    ->ArgNames({"zoom", "grid"})
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({25, 0})
+    ->Args({50, 1})
+    ->Args({400, 1})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

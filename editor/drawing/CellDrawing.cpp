@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "Map.h"
 
@@ -18,6 +19,8 @@ constexpr int ArrowUnit = 8;
 constexpr int ArrowPenWidth = 2;
 constexpr double Pi = 3.14159265358979323846;
 constexpr double DirectionTurn = 0.0625 * Pi * 2;
+
+constexpr QRgb ColourBits = 0x00ffffff;
 
 bool ShowsMineMark(const TMap& map, int x, int y)
 {
@@ -37,62 +40,110 @@ int ObjectTile(const TMap& map, int x, int y)
     return -1;
 }
 
-void DrawTile(QPainter& painter, const QRect& rect, const TTileSheet& sheet, int tile)
+// The pixels of an RGB32 image, fetched once: asking the image for each
+// scan line costs more than copying a small tile's line.
+struct TPixels {
+    uchar* Bits;
+    qsizetype Stride;
+
+    explicit TPixels(QImage& image) : Bits(image.bits()), Stride(image.bytesPerLine()) {}
+    QRgb* At(int x, int y) const { return reinterpret_cast<QRgb*>(Bits + y * Stride) + x; }
+};
+
+void CopyTile(const TPixels& row, int left, const TTileSheet& sheet, int tile)
 {
-    painter.drawImage(rect, sheet.Image, sheet.TileRect(tile));
+    const QRect source = sheet.TileRect(tile);
+    const uchar* sheetBits = sheet.Image.constBits();
+    const qsizetype sheetStride = sheet.Image.bytesPerLine();
+    for (int v = 0; v < source.height(); ++v) {
+        const QRgb* from = reinterpret_cast<const QRgb*>(sheetBits + (source.top() + v) * sheetStride) + source.left();
+        std::copy_n(from, source.width(), row.At(left, v));
+    }
 }
 
 // A point of the arrow (x along it, y across it, in arrow units) turned by
-// angle and placed in pixels around centre.
-QPoint ArrowPoint(double x, double y, double angle, const QPoint& centre)
+// angle and placed around centre, unit pixels to the arrow unit.
+QPoint ArrowPoint(double x, double y, double angle, const QPointF& centre, double unit)
 {
     const double turnedX = std::cos(angle) * x + std::sin(angle) * y;
     const double turnedY = std::cos(angle) * y - std::sin(angle) * x;
-    return centre + QPoint(static_cast<int>(std::lround(ArrowUnit * turnedX)),
-                           static_cast<int>(std::lround(ArrowUnit * turnedY)));
+    return QPoint(static_cast<int>(std::lround(centre.x() + unit * turnedX)),
+                  static_cast<int>(std::lround(centre.y() + unit * turnedY)));
 }
 
-void DrawStartArrow(QPainter& painter, const QRect& rect, int direction)
+// The arrow scales with the zoom, not with the cell: on 17-pixel cells it
+// keeps its 16-pixel size, placed from the cell's top-left corner.
+void DrawStartArrow(QPainter& painter, const QRect& rect, int direction, int zoomPercent)
 {
     const double angle = direction * DirectionTurn;
-    const QPoint centre = rect.topLeft() + QPoint(ArrowUnit, ArrowUnit);
-    const QPoint tail = ArrowPoint(-0.25, 0, angle, centre);
-    const QPoint tip = ArrowPoint(1, 0, angle, centre);
-    const QPoint head[] = {ArrowPoint(0.5, 0.5, angle, centre), tip, ArrowPoint(0.5, -0.5, angle, centre)};
+    const double unit = ArrowUnit * zoomPercent / 100.0;
+    const QPointF centre = QPointF(rect.topLeft()) + QPointF(unit, unit);
+    const QPoint tail = ArrowPoint(-0.25, 0, angle, centre, unit);
+    const QPoint tip = ArrowPoint(1, 0, angle, centre, unit);
+    const QPoint head[] = {ArrowPoint(0.5, 0.5, angle, centre, unit), tip, ArrowPoint(0.5, -0.5, angle, centre, unit)};
+    const int penWidth = std::max(1, ArrowPenWidth * zoomPercent / 100);
 
     painter.save();
     // The tip lies on the cell's edge. Kept inside its cell, the arrow goes
     // away whole when this one cell is repainted.
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor(0, 0, 255), ArrowPenWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(QColor(0, 0, 255), penWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawLine(tail, tip);
     painter.drawPolyline(head, 3);
     painter.restore();
 }
 
-void Invert(QPainter& painter, const QRect& rect)
+void Invert(const TPixels& row, int left, int size)
 {
-    const QPainter::CompositionMode mode = painter.compositionMode();
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.fillRect(rect, Qt::black);
-    painter.setCompositionMode(mode);
+    for (int v = 0; v < size; ++v) {
+        QRgb* pixels = row.At(left, v);
+        for (int u = 0; u < size; ++u)
+            pixels[u] ^= ColourBits;
+    }
 }
 
 } // namespace
 
-void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rect, bool selected,
-              const TMapPictures& pictures)
+void DrawCellRow(QImage& row, const TMap& map, int firstX, int y, int count, const QRect& selection,
+                 const TMapPictures& pictures, const TGridGeometry& geometry)
 {
-    const int objectTile = ObjectTile(map, x, y);
-    if (objectTile >= 0) {
-        DrawTile(painter, rect, pictures.Sheet(rect.size(), false), objectTile);
-    } else {
-        DrawTile(painter, rect, pictures.Sheet(rect.size(), ShowsMineMark(map, x, y)), map.TileIndex(x, y));
+    const int size = geometry.CellSize;
+    const int pitch = geometry.Pitch();
+    // Each layer stays inside its cell, so layer by layer across the row
+    // gives what cell by cell would, with one painter for all the arrows.
+    std::vector<std::pair<int, int>> arrows;
+    const TPixels pixels(row);
+    const TTileSheet& plain = pictures.Sheet(size, false);
+    const TTileSheet& mined = pictures.Sheet(size, true);
+    for (int i = 0; i < count; ++i) {
+        const int x = firstX + i;
+        const int objectTile = ObjectTile(map, x, y);
+        if (objectTile >= 0) {
+            CopyTile(pixels, i * pitch, plain, objectTile);
+            continue;
+        }
+        CopyTile(pixels, i * pitch, ShowsMineMark(map, x, y) ? mined : plain, map.TileIndex(x, y));
         const int start = map.FindStart(x, y);
         if (start >= 0)
-            DrawStartArrow(painter, rect, map.Start(start).Direction);
+            arrows.emplace_back(i, map.Start(start).Direction);
     }
-    if (selected)
-        Invert(painter, rect);
+    if (!arrows.empty()) {
+        QPainter painter(&row);
+        for (const auto& [i, direction] : arrows)
+            DrawStartArrow(painter, QRect(i * pitch, 0, size, size), direction, geometry.ZoomPercent);
+    }
+    for (int i = 0; i < count; ++i)
+        if (selection.contains(firstX + i, y))
+            Invert(pixels, i * pitch, size);
+}
+
+void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rect, bool selected,
+              const TMapPictures& pictures, int zoomPercent)
+{
+    // Cells are square; a rect that is not gets the square stretched to it.
+    QImage cell(rect.width(), rect.width(), QImage::Format_RGB32);
+    DrawCellRow(cell, map, x, y, 1, selected ? QRect(x, y, 1, 1) : QRect(), pictures,
+                TGridGeometry{rect.width(), 0, zoomPercent});
+    painter.drawImage(rect, cell);
 }

@@ -1,14 +1,24 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 
+#include "GridGeometry.h"
 #include "MapPictures.h"
 
 class QPainter;
 class TMap;
 
 // Draws cell (x, y) of the map into rect: terrain tile, mine mark, object,
-// then inversion when selected. Works on any raster QPainter; touches no
-// pixel outside rect.
+// then inversion when selected, with the start arrow at zoomPercent. Works on
+// any raster QPainter; touches no pixel outside rect.
 void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rect, bool selected,
-              const TMapPictures& pictures);
+              const TMapPictures& pictures, int zoomPercent = 100);
+
+// Draws count cells from (firstX, y) rightwards into row, an RGB32 image one
+// cell high, cell i at (i * pitch, 0), as DrawCell would; the pixels between
+// them are left as they are. Cells inside selection (in cell coordinates) are
+// drawn selected. The tiles are copied straight into the pixels, which is
+// what keeps a repaint of many small cells fast.
+void DrawCellRow(QImage& row, const TMap& map, int firstX, int y, int count, const QRect& selection,
+                 const TMapPictures& pictures, const TGridGeometry& geometry);

@@ -4,21 +4,10 @@
 #include <QRect>
 
 #include "CellDrawing.h"
+#include "GridGeometry.h"
 
 class QPainter;
 class TMap;
-
-// Cells of CellSize pixels; with grid lines, LineWidth light grey pixels follow
-// each cell to its right and below it.
-struct TGridGeometry {
-    int CellSize = 16;
-    int LineWidth = 0;
-    int Pitch() const { return CellSize + LineWidth; }
-};
-
-// The view's two geometries: grid lines off (as at start) and on.
-constexpr TGridGeometry GridLinesOff{16, 0};
-constexpr TGridGeometry GridLinesOn{17, 1};
 
 // Paints every cell (and grid line) that meets area, given in map pixels with
 // cell (0, 0) at the origin. Cells inside selection (in cell coordinates; an

@@ -158,4 +158,9 @@ TEST_F(PropertyDialogTest, AWideOpeningTextCanOnlyBeShortened)
     QTest::keyClick(armour, Qt::Key_Backspace);
     QTest::keyClicks(armour, "3");
     EXPECT_EQ(armour->text(), "23");
+
+    // Shortened once, the box keeps to the limit even for the opening text.
+    QTest::keyClick(armour, Qt::Key_Backspace);
+    QTest::keyClicks(armour, "00");
+    EXPECT_EQ(armour->text(), "20");
 }
