@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMetaObject>
 #include <QMimeData>
+#include <QUndoStack>
 #include <QUrl>
 
 #include "ApplicationTitle.h"
@@ -93,6 +94,7 @@ bool TMainForm::LoadMap(const QString& name)
         return false;
     }
     Map = std::move(loaded);
+    History->clear();
     SetFileName(name);
     grdTiles->RepaintAll();
     ChooseSelectTool();
@@ -132,6 +134,7 @@ void TMainForm::miFileNewClick()
     if (!CheckSave())
         return;
     Map.Clear();
+    History->clear();
     Modified = false;
     UpdateStatus();
     SetFileName(UntitledName);

@@ -5,20 +5,26 @@
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace {
 
-QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {})
+QAction* AddAction(QMenu& menu, QAction* item, const char* name, const QList<QKeySequence>& shortcuts)
 {
-    QAction* item = menu.addAction(caption);
+    menu.addAction(item);
     item->setObjectName(name);
     item->setShortcuts(shortcuts);
     return item;
 }
 
+QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QList<QKeySequence>& shortcuts = {})
+{
+    return AddAction(menu, new QAction(caption, &menu), name, shortcuts);
+}
+
 } // namespace
 
-TMainMenu BuildMainMenu(QMenuBar& bar)
+TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
 {
     TMainMenu menu;
 
@@ -31,6 +37,11 @@ TMainMenu BuildMainMenu(QMenuBar& bar)
     menu.miFileExit = AddItem(file, "miFileExit", "E&xit");
 
     QMenu& edit = *bar.addMenu("&Edit");
+    menu.miEditUndo = AddAction(edit, history.createUndoAction(&edit, "&Undo"), "miEditUndo",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    menu.miEditRedo = AddAction(edit, history.createRedoAction(&edit, "&Redo"), "miEditRedo",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    edit.addSeparator();
     menu.miEditSelectAll = AddItem(edit, "miEditSelectAll", "Select &All", {QKeySequence(Qt::CTRL | Qt::Key_A)});
     menu.miEditClear = AddItem(edit, "miEditClear", "C&lear", {QKeySequence(Qt::Key_Delete)});
     // Either Enter key serves; the keypad's comes first so the menu reads "Alt+Enter".

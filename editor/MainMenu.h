@@ -2,6 +2,7 @@
 
 class QAction;
 class QMenuBar;
+class QUndoStack;
 
 // The menu bar MainMenu1. Items carry their control names as object names.
 struct TMainMenu {
@@ -11,6 +12,9 @@ struct TMainMenu {
     QAction* miFileSaveAs = nullptr;
     QAction* miFileExit = nullptr;
 
+    // Follow the history: greyed when empty, named after the step ("&Undo Paint").
+    QAction* miEditUndo = nullptr;
+    QAction* miEditRedo = nullptr;
     QAction* miEditSelectAll = nullptr;
     QAction* miEditClear = nullptr;
     QAction* miEditProperties = nullptr;
@@ -25,4 +29,4 @@ struct TMainMenu {
     QAction* miHelpAbout = nullptr;
 };
 
-TMainMenu BuildMainMenu(QMenuBar& bar);
+TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history);

@@ -7,6 +7,7 @@
 #include <QMetaObject>
 #include <QShowEvent>
 #include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "ErrorReport.h"
@@ -40,7 +41,10 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QMainWindow(parent), 
 
 void TMainForm::BuildLayout()
 {
-    Menu = BuildMainMenu(*menuBar());
+    History = new QUndoStack(this);
+    // Each step holds at most two copies of the grid, so the history stays within tens of megabytes.
+    History->setUndoLimit(HistorySteps);
+    Menu = BuildMainMenu(*menuBar(), *History);
 
     auto* centre = new QWidget(this);
     auto* column = new QVBoxLayout(centre);
@@ -65,6 +69,14 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
+    ConnectGuarded(Menu.miEditSelectAll, &QAction::triggered, &TMainForm::miEditSelectAllClick);
+    ConnectGuarded(Menu.miEditClear, &QAction::triggered, &TMainForm::miEditClearClick);
+    ConnectGuarded(Menu.miEditCentreMap, &QAction::triggered, &TMainForm::miEditCentreMapClick);
+    for (QAction* item : {Menu.miEditCut, Menu.miEditCopy})
+        ConnectGuarded(item, &QAction::triggered, &TMainForm::miEditCopyClick);
+    ConnectGuarded(Menu.miEditPaste, &QAction::triggered, &TMainForm::miEditPasteClick);
+    ConnectGuarded(Menu.miEditProperties, &QAction::triggered, &TMainForm::miEditPropertiesClick);
+    ConnectGuarded(Menu.miViewThumbnail, &QAction::triggered, &TMainForm::miViewThumbnailClick);
     ConnectGuarded(Menu.miViewGrid, &QAction::triggered, &TMainForm::miViewGridClick);
     ConnectGuarded(Menu.miHelpAbout, &QAction::triggered, &TMainForm::miHelpAboutClick);
 
@@ -76,6 +88,10 @@ void TMainForm::ConnectHandlers()
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbObjectClick);
     for (QToolButton* button : Tools.TerrainButtons())
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbBuildingClick);
+    ConnectGuarded(Tools.sbFlipX, &QToolButton::clicked, &TMainForm::sbFlipXClick);
+    ConnectGuarded(Tools.sbFlipY, &QToolButton::clicked, &TMainForm::sbFlipYClick);
+    for (QToolButton* button : {Tools.sbRotateACW, Tools.sbRotateCW})
+        ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbRotateClick);
 
     connect(grdTiles, &TMapView::MousePressed, this,
             [this](Qt::MouseButton button) { Guarded([this, button] { grdTilesMouseDown(button); }); });
@@ -109,6 +125,11 @@ void TMainForm::sbSelectClick()
 }
 
 void TMainForm::sbObjectClick()
+{
+    SelectSingleCell();
+}
+
+void TMainForm::SelectSingleCell()
 {
     grdTiles->SetRangeSelect(false);
     const TGridRect selection = grdTiles->Selection();
@@ -147,10 +168,13 @@ void TMainForm::grdTilesMouseUp(Qt::MouseButton button)
     UpdateStatus();
     if (button == Qt::RightButton)
         return;
+    if (Tools.sbDraw->isChecked())
+        PaintStroke();
     // The object tools act on the top-left cell, and only inside the editable area.
     const TGridRect selection = grdTiles->Selection();
     if (!IsEditable(selection.Left, selection.Top))
         return;
+    ObjectClick(selection.Left, selection.Top);
 }
 
 void TMainForm::miViewGridClick()

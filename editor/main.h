@@ -6,10 +6,12 @@
 #include <QString>
 #include <QStringList>
 
+#include "EditResult.h"
 #include "MainMenu.h"
 #include "Map.h"
 #include "ToolStrip.h"
 
+class QUndoStack;
 class TMapView;
 class TPrompts;
 class TStatusPanels;
@@ -22,6 +24,7 @@ class TMainForm : public QMainWindow {
 
 public:
     static constexpr const char* UntitledName = "Untitled";
+    static constexpr int HistorySteps = 200;
 
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
 
@@ -43,6 +46,15 @@ public:
     void UpdateStatus();
     void InvalidateTile(int x, int y, bool block);
 
+    // Shows what an editing command did, in the order TEditResult lists:
+    // a refusal only beeps; otherwise repaints, Modified, the object check,
+    // the selection, the whole view and the status bar.
+    void ApplyEdit(const TEditResult& result);
+    // Runs one editing command on the map and applies its result; a command
+    // that changed the map becomes a step of the history under stepName.
+    // Every command that may change the map or the selection runs through here.
+    void RunEdit(const QString& stepName, const std::function<TEditResult()>& command);
+
     // Runs one event handler. A failure that no command caught is reported
     // in the application's error box; the handler stops there and the
     // program goes on. Every handler runs through here.
@@ -52,18 +64,37 @@ public:
     {
         connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
     }
+    // For a handler shared by several controls, which it tells apart by the sender.
+    template <class TSender, class TSignal>
+    void ConnectGuarded(TSender* sender, TSignal signal, void (TMainForm::*handler)(QObject*))
+    {
+        connect(sender, signal, this,
+                [this, sender, handler] { Guarded([this, sender, handler] { (this->*handler)(sender); }); });
+    }
 
     void miFileNewClick();
     void miFileOpenClick();
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();
+    void miEditSelectAllClick();
+    void miEditClearClick();
+    void miEditCentreMapClick();
+    // Cut when the sender is miEditCut, Copy for any other.
+    void miEditCopyClick(QObject* sender);
+    void miEditPasteClick();
+    void miEditPropertiesClick();
+    void miViewThumbnailClick();
     void miViewGridClick();
     void miHelpAboutClick();
 
     void sbSelectClick();
     void sbObjectClick();
     void sbBuildingClick();
+    void sbFlipXClick();
+    void sbFlipYClick();
+    // Anti-clockwise when the sender is sbRotateACW, clockwise for any other.
+    void sbRotateClick(QObject* sender);
 
     void grdTilesMouseDown(Qt::MouseButton button);
     void grdTilesMouseMove();
@@ -75,6 +106,8 @@ public:
 
     TToolStrip Tools;
     TMainMenu Menu;
+    // Undo and redo; New and a successful load clear it.
+    QUndoStack* History = nullptr;
     TMapView* grdTiles = nullptr;
     TStatusPanels* StatusBar = nullptr;
     bool Tracking = false;
@@ -89,6 +122,12 @@ private:
     void BuildLayout();
     void ConnectHandlers();
     void ChooseSelectTool();
+    // Range selection off, and the selection shrunk to its top-left cell.
+    void SelectSingleCell();
+    // Undo and redo run a step's restore here, guarded like a handler.
+    void ReplayStep(const std::function<TEditResult()>& restore);
+    void PaintStroke();
+    void ObjectClick(int x, int y);
     bool WriteMap();
     void FitOuterSize();
     void BringToFront();

@@ -1,7 +1,10 @@
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QImage>
 #include <QMainWindow>
 #include <QPainter>
+#include <QToolButton>
 
 #include <benchmark/benchmark.h>
 
@@ -153,6 +156,94 @@ void BM_StartMainForm(benchmark::State& state)
     }
 }
 BENCHMARK(BM_StartMainForm)->Unit(benchmark::kMillisecond);
+
+// A shown main window whose map view has exactly a screen-sized viewport.
+class TScreenForm {
+public:
+    TScreenForm()
+    {
+        Form.show();
+        // The view has its size once the window's layout has run.
+        QApplication::processEvents();
+        QWidget& viewport = *Form.grdTiles->viewport();
+        Form.resize(Form.size() + ScreenSize - viewport.size());
+        QApplication::processEvents();
+        viewport.installEventFilter(&Paints);
+    }
+
+    // Runs the event loop until the view has painted once more; false after a second without.
+    bool WaitForPaint()
+    {
+        const int before = Paints.Count;
+        QElapsedTimer timer;
+        timer.start();
+        while (Paints.Count == before) {
+            if (timer.elapsed() > 1000)
+                return false;
+            QApplication::processEvents();
+        }
+        return true;
+    }
+
+    std::string ViewportLabel() const
+    {
+        const QSize size = Form.grdTiles->viewport()->size();
+        return QString("%1 x %2 view").arg(size.width()).arg(size.height()).toStdString();
+    }
+
+    TSilentPrompts Prompts;
+    TMainForm Form{Prompts};
+
+private:
+    class TPaintCounter : public QObject {
+    public:
+        int Count = 0;
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++Count;
+            return false;
+        }
+    };
+
+    TPaintCounter Paints;
+};
+
+// What the window pays for the repaint alone.
+void BM_Baseline_RepaintMainFormView(benchmark::State& state)
+{
+    TScreenForm screen;
+    screen.Form.Map = BenchMap();
+    for (auto _ : state) {
+        screen.Form.grdTiles->RepaintAll();
+        if (!screen.WaitForPaint())
+            state.SkipWithError("the view did not paint");
+    }
+    state.SetLabel(screen.ViewportLabel());
+}
+BENCHMARK(BM_Baseline_RepaintMainFormView)->Unit(benchmark::kMillisecond);
+
+// Goal: under 30 ms from Select All to the painted view, with every cell's
+// 3 x 3 block marked on the way.
+void BM_SelectAllThenPaintGrass(benchmark::State& state)
+{
+    TScreenForm screen;
+    screen.Form.Tools.sbGrass->click();
+    const TMap mixed = BenchMap();
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.Form.Map = mixed;
+        state.ResumeTiming();
+        screen.Form.miEditSelectAllClick();
+        screen.Form.grdTilesMouseUp(Qt::LeftButton);
+        if (!screen.WaitForPaint())
+            state.SkipWithError("the view did not paint");
+    }
+    state.SetLabel(screen.ViewportLabel());
+}
+BENCHMARK(BM_SelectAllThenPaintGrass)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

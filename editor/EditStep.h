@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include <QUndoCommand>
+
+#include "EditResult.h"
+#include "MapChange.h"
+
+class TMap;
+
+// One step of the edit history: what a command changed in the map, to be put
+// back and made again. The command has already run when its step is pushed,
+// so the stack's first call of redo() has nothing to do.
+class TEditStep : public QUndoCommand {
+public:
+    // Runs a restore of the map and shows its result in the window.
+    using TReplay = std::function<void(const std::function<TEditResult()>& restore)>;
+
+    TEditStep(const QString& name, TMapChange change, TMap& map, TReplay replay);
+
+    void undo() override;
+    void redo() override;
+
+    // The memory the recorded change holds.
+    size_t MemoryBytes() const { return Change.MemoryBytes(); }
+
+private:
+    TMapChange Change;
+    TMap& Map;
+    TReplay Replay;
+    bool AlreadyDone = true;
+};

@@ -1,0 +1,54 @@
+// The main window's commands that open a dialog: Object Properties and Thumbnail.
+#include "ErrorReport.h"
+#include "MapView.h"
+#include "baseD.h"
+#include "main.h"
+#include "pillD.h"
+#include "startD.h"
+#include "thumbd.h"
+
+namespace {
+
+// Opens the dialog of the object on the cell: a base before a pill before a start.
+// A pill's picture shows its Armour and a start's arrow its Direction, so their
+// cell is repainted however the dialog closed.
+TEditResult EditObjectAt(TMap& map, TPrompts& prompts, QWidget* parent, int x, int y)
+{
+    TEditResult result;
+    bool changed = false;
+    if (const int base = map.FindBase(x, y); base >= 0) {
+        TBaseDlg dialog(map.Base(base), prompts, parent);
+        changed = dialog.EditRecord();
+    } else if (const int pill = map.FindPill(x, y); pill >= 0) {
+        TPillDlg dialog(map.Pill(pill), prompts, parent);
+        changed = dialog.EditRecord();
+        result.ObjectCells.push_back(CellAt(x, y));
+    } else if (const int start = map.FindStart(x, y); start >= 0) {
+        TStartDlg dialog(map.Start(start), prompts, parent);
+        changed = dialog.EditRecord();
+        result.ObjectCells.push_back(CellAt(x, y));
+    }
+    // A changed record is a change to save like any other.
+    result.Modified = changed;
+    result.RefreshStatus = changed;
+    return result;
+}
+
+} // namespace
+
+void TMainForm::miEditPropertiesClick()
+{
+    SelectSingleCell();
+    const TGridRect cell = grdTiles->Selection();
+    RunEdit("Properties", [&] { return EditObjectAt(Map, Prompts, this, cell.Left, cell.Top); });
+}
+
+void TMainForm::miViewThumbnailClick()
+{
+    const auto reportUncaught = [this](QWidget* parent, const std::exception& error) {
+        ReportUncaughtError(Prompts, parent, error);
+    };
+    TThumbNailDlg dialog(this, Prompts, reportUncaught);
+    dialog.Map = &Map;
+    dialog.exec();
+}

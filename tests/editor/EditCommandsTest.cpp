@@ -1,0 +1,270 @@
+#include <array>
+#include <cstring>
+#include <functional>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPaintEvent>
+#include <QRegion>
+
+#include "MainFormFixture.h"
+
+namespace {
+
+// Gathers what the map view paints.
+class TPaintRecorder : public QObject {
+public:
+    explicit TPaintRecorder(QWidget* viewport) { viewport->installEventFilter(this); }
+    QRegion Painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            Painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+bool SameTerrain(const TMap& a, const TMap& b)
+{
+    return std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0;
+}
+
+class TEditCommandsTest : public TMainFormTest {
+protected:
+    TGridRect Selection() const { return Form.grdTiles->Selection(); }
+    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
+
+    void Fill(const TGridRect& cells, uint8_t code)
+    {
+        for (int x = cells.Left; x <= cells.Right; ++x)
+            for (int y = cells.Top; y <= cells.Bottom; ++y)
+                Form.Map.Cells[x][y] = code;
+    }
+
+    void ClickCell(int x, int y)
+    {
+        QTest::mouseClick(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(x, y));
+    }
+
+    static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
+};
+
+TEST_F(TEditCommandsTest, DrawDragAndReleasePaintsTheSelection)
+{
+    Form.Tools.sbGrass->click();
+    QTest::mousePress(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(20, 20));
+    QTest::mouseMove(Viewport(), CellCentre(22, 21));
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, Qt::NoModifier, CellCentre(22, 21));
+
+    for (int x = 19; x <= 23; ++x)
+        for (int y = 19; y <= 22; ++y) {
+            const bool inside = x >= 20 && x <= 22 && y >= 20 && y <= 21;
+            EXPECT_EQ(Form.Map.Cells[x][y], inside ? Grass : DeepSea) << x << "," << y;
+        }
+    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Panel(2), "  Modified");
+    EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(19, 19, 5, 4)) << "each cell's 3 x 3 block";
+}
+
+TEST_F(TEditCommandsTest, EveryPaletteButtonPaintsItsOwnTerrain)
+{
+    const struct {
+        QToolButton* Button;
+        uint8_t Before;
+        uint8_t After;
+    } cases[] = {
+        {Form.Tools.sbBuilding, DeepSea, Building}, {Form.Tools.sbRiver, DeepSea, River},
+        {Form.Tools.sbSwamp, DeepSea, Swamp},       {Form.Tools.sbRoad, DeepSea, Road},
+        {Form.Tools.sbForest, DeepSea, Forest},     {Form.Tools.sbRubble, DeepSea, Rubble},
+        {Form.Tools.sbGrass, DeepSea, Grass},       {Form.Tools.sbDamage, DeepSea, Damage},
+        {Form.Tools.sbBoat, DeepSea, Boat},         {Form.Tools.sbDeepSea, Grass, DeepSea},
+        {Form.Tools.sbMine, Crater, MinedCrater},   {Form.Tools.sbMine, MinedRoad, Road},
+    };
+    Select({50, 50, 50, 50});
+    for (const auto& each : cases) {
+        Form.Map.Cells[50][50] = each.Before;
+        each.Button->click();
+        Form.grdTilesMouseUp(Qt::LeftButton);
+        EXPECT_EQ(Form.Map.Cells[50][50], each.After) << each.Button->objectName().toStdString();
+    }
+}
+
+TEST_F(TEditCommandsTest, BaseClickPlacesAndASecondClickRemoves)
+{
+    Form.Map.Cells[100][100] = Grass;
+    Form.Tools.sbBase->click();
+
+    ClickCell(100, 100);
+    ASSERT_EQ(Form.Map.Bases.Count(), 1);
+    EXPECT_EQ(Form.Map.Base(0).X, 100);
+    EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 0");
+    EXPECT_EQ(Panel(2), "  Modified") << "placing an object is a change to save";
+    EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(100, 100, 1, 1));
+
+    ClickCell(100, 100);
+    EXPECT_EQ(Form.Map.Bases.Count(), 0);
+    EXPECT_EQ(Panel(1), " Bases: 0   Starts: 0   Pills: 0");
+    EXPECT_EQ(Prompts.Beeps, 0);
+}
+
+TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
+{
+    QCoreApplication::processEvents();
+    Form.Tools.sbPill->click();
+    const TMap before = Form.Map;
+
+    ClickCell(100, 100);
+    EXPECT_EQ(Prompts.Beeps, 1);
+    EXPECT_TRUE(SameTerrain(before, Form.Map));
+    EXPECT_EQ(Form.Map.Pills.Count(), 0);
+    EXPECT_FALSE(Form.Modified);
+    EXPECT_TRUE(Form.grdTiles->PendingDirtyCells().isNull());
+}
+
+TEST_F(TEditCommandsTest, ObjectToolOverTheBandDoesNothing)
+{
+    Form.Tools.sbStart->click();
+    for (const QPoint cell : {QPoint(250, 100), QPoint(100, 5), QPoint(5, 100), QPoint(100, 250)}) {
+        Select({cell.x(), cell.y(), cell.x(), cell.y()});
+        Form.grdTilesMouseUp(Qt::LeftButton);
+    }
+    EXPECT_EQ(Form.Map.Starts.Count(), 0);
+    EXPECT_EQ(Prompts.Beeps, 0);
+}
+
+TEST_F(TEditCommandsTest, SelectAllAndCopyPutTheWholeMapOnTheClipboard)
+{
+    const TMap before = Form.Map;
+    Form.Menu.miEditSelectAll->trigger();
+    EXPECT_EQ(Selection(), (TGridRect{0, 0, 255, 255}));
+    EXPECT_EQ(Panel(0), "(0, 0) - (255, 255)");
+
+    Form.Menu.miEditCopy->trigger();
+    const QString text = ClipboardText();
+    EXPECT_EQ(text.count("\r\n"), 257);
+    EXPECT_TRUE(text.endsWith("\r\n"));
+    EXPECT_TRUE(text.startsWith("bmapformat\r\n16,16,"));
+    EXPECT_TRUE(SameTerrain(before, Form.Map));
+    EXPECT_FALSE(Form.Modified);
+}
+
+TEST_F(TEditCommandsTest, CutAndPasteMoveABlockThroughTheClipboard)
+{
+    Fill({20, 20, 22, 21}, Road);
+    Form.Map.Cells[22][21] = Forest;
+    Select({20, 20, 22, 21});
+    Form.Menu.miEditCut->trigger();
+    EXPECT_EQ(ClipboardText(), "bmapformat\r\n4,4,4\r\n4,4,5\r\n");
+    EXPECT_EQ(Form.Map.Cells[20][20], DeepSea);
+    EXPECT_EQ(Form.Map.Cells[22][21], DeepSea);
+    EXPECT_TRUE(Form.Modified);
+
+    Select({100, 120, 140, 160});
+    Form.Menu.miEditPaste->trigger();
+    EXPECT_EQ(Form.Map.Cells[100][120], Road);
+    EXPECT_EQ(Form.Map.Cells[102][121], Forest);
+    EXPECT_EQ(Form.Map.Cells[103][121], DeepSea);
+    EXPECT_EQ(Selection(), (TGridRect{100, 120, 102, 121}));
+    EXPECT_EQ(Panel(0), "(100, 120) - (102, 121)");
+}
+
+TEST_F(TEditCommandsTest, PasteWithoutClipboardTextDoesNothing)
+{
+    QGuiApplication::clipboard()->clear();
+    Select({30, 30, 40, 40});
+    Form.Menu.miEditPaste->trigger();
+    EXPECT_EQ(Selection(), (TGridRect{30, 30, 40, 40}));
+    EXPECT_FALSE(Form.Modified);
+}
+
+TEST_F(TEditCommandsTest, RotateTurnsTheWayItsSenderNames)
+{
+    // Rows a b / c d.
+    const auto setSquare = [this] {
+        Form.Map.Cells[30][30] = Building;
+        Form.Map.Cells[31][30] = River;
+        Form.Map.Cells[30][31] = Swamp;
+        Form.Map.Cells[31][31] = Road;
+    };
+    const auto square = [this] {
+        return std::array<uint8_t, 4>{Form.Map.Cells[30][30], Form.Map.Cells[31][30], Form.Map.Cells[30][31],
+                                      Form.Map.Cells[31][31]};
+    };
+    using TCodes = std::array<uint8_t, 4>;
+    const TCodes clockwise{Swamp, Building, Road, River};
+    const TCodes antiClockwise{River, Road, Building, Swamp};
+    Select({30, 30, 31, 31});
+
+    setSquare();
+    Form.Tools.sbRotateCW->click();
+    EXPECT_EQ(square(), clockwise);
+    setSquare();
+    Form.Tools.sbRotateACW->click();
+    EXPECT_EQ(square(), antiClockwise);
+    setSquare();
+    Form.sbRotateClick(nullptr);
+    EXPECT_EQ(square(), clockwise) << "any sender but the anti-clockwise button turns clockwise";
+}
+
+TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
+{
+    Form.Map.Starts.SetCount(1);
+    Form.Map.Start(0) = {50, 60, 0};
+    QCoreApplication::processEvents();
+    TPaintRecorder recorder(Viewport());
+
+    Form.Menu.miEditCentreMap->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form.Map.Start(0).X, 127);
+    EXPECT_EQ(Form.Map.Start(0).Y, 127);
+    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Panel(2), "  Modified");
+    EXPECT_EQ(recorder.Painted.boundingRect(), Viewport()->rect());
+}
+
+TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
+{
+    const struct {
+        const char* Name;
+        std::function<void()> Run;
+    } noOps[] = {
+        {"Clear over Deep Sea", [this] { Form.Menu.miEditClear->trigger(); }},
+        {"Cut over Deep Sea", [this] { Form.Menu.miEditCut->trigger(); }},
+        {"Deep Sea paint", [this] { Form.Tools.sbDeepSea->click(); Form.grdTilesMouseUp(Qt::LeftButton); }},
+        {"paint over the band",
+         [this] {
+             Select({0, 0, 255, 9});
+             Form.Tools.sbGrass->click();
+             Form.grdTilesMouseUp(Qt::LeftButton);
+         }},
+        {"Centre Map of an empty map", [this] { Form.Menu.miEditCentreMap->trigger(); }},
+        {"Flip X reaching the band", [this] { Select({9, 20, 30, 30}); Form.Tools.sbFlipX->click(); }},
+    };
+    for (bool modifiedBefore : {false, true})
+        for (const auto& noOp : noOps) {
+            Select({20, 20, 40, 40});
+            Form.Modified = modifiedBefore;
+            noOp.Run();
+            EXPECT_EQ(Form.Modified, modifiedBefore) << noOp.Name;
+            EXPECT_TRUE(SameTerrain(TMap(), Form.Map)) << noOp.Name;
+        }
+    EXPECT_EQ(Prompts.Beeps, 2) << "only the refused flip beeps";
+}
+
+TEST_F(TEditCommandsTest, FlipsMirrorTheSelectionThroughTheirButtons)
+{
+    Form.Map.Cells[20][20] = Grass;
+    Select({20, 20, 24, 22});
+    Form.Tools.sbFlipX->click();
+    EXPECT_EQ(Form.Map.Cells[24][20], Grass);
+    Form.Tools.sbFlipY->click();
+    EXPECT_EQ(Form.Map.Cells[24][22], Grass);
+    EXPECT_EQ(Form.Map.Cells[20][20], DeepSea);
+    EXPECT_TRUE(Form.Modified);
+}
+
+} // namespace

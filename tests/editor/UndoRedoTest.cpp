@@ -1,0 +1,262 @@
+#include <functional>
+#include <string>
+
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QUndoStack>
+
+#include "EditStep.h"
+#include "MainFormFixture.h"
+#include "MapChange.h"
+#include "ModalDialog.h"
+#include "pillD.h"
+
+namespace {
+
+void ExpectSameDocument(const TMapSnapshot& expected, const TMapSnapshot& actual, const std::string& when)
+{
+    EXPECT_TRUE(expected.Cells == actual.Cells) << when << ": terrain";
+    EXPECT_EQ(expected.Pills, actual.Pills) << when << ": pills";
+    EXPECT_EQ(expected.Bases, actual.Bases) << when << ": bases";
+    EXPECT_EQ(expected.Starts, actual.Starts) << when << ": starts";
+    EXPECT_EQ(expected.Selection, actual.Selection) << when << ": selection";
+}
+
+// The clipboard text of a whole grid of one code.
+QString WholeGridText(int code)
+{
+    QStringList row;
+    for (int x = 0; x < MapSize; ++x)
+        row << QString::number(code);
+    QString text = "bmapformat\r\n";
+    for (int y = 0; y < MapSize; ++y)
+        text += row.join(',') + "\r\n";
+    return text;
+}
+
+// Land with objects on it, three pills in a known order, and a pill on Forest as
+// a file may hold it, which the next terrain command drops.
+TMap LandWithObjects()
+{
+    TMap map;
+    for (int x = 20; x <= 60; ++x)
+        for (int y = 20; y <= 60; ++y)
+            map.Cells[x][y] = (x + y) % 3 == 0 ? Road : Grass;
+    map.Cells[70][70] = Forest;
+    map.Pills.SetCount(4);
+    map.Pill(0) = {30, 30, 1, 2, 3};
+    map.Pill(1) = {41, 41, 4, 5, 6};
+    map.Pill(2) = {70, 70, 7, 8, 9};
+    map.Pill(3) = {50, 50, 10, 11, 12};
+    map.Bases.SetCount(1);
+    map.Base(0) = {35, 36, 1, 2, 3, 4};
+    map.Starts.SetCount(1);
+    map.Start(0) = {100, 100, 5};
+    return map;
+}
+
+class TUndoRedoTest : public TMainFormTest {
+protected:
+    TUndoRedoTest()
+    {
+        Form.Map = LandWithObjects();
+        QCoreApplication::processEvents();
+    }
+
+    TMapSnapshot Document() const { return TMapSnapshot(Form.Map, Form.grdTiles->Selection()); }
+    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
+    QString UndoCaption() const { return Form.Menu.miEditUndo->text(); }
+    QString RedoCaption() const { return Form.Menu.miEditRedo->text(); }
+};
+
+TEST_F(TUndoRedoTest, EveryKindOfStepIsUndoneAndRedoneExactly)
+{
+    const auto clickWith = [this](QToolButton* tool) {
+        tool->click();
+        Form.grdTilesMouseUp(Qt::LeftButton);
+    };
+    const struct {
+        const char* Step;
+        TGridRect Selection;
+        std::function<void()> Run;
+    } steps[] = {
+        {"Paint", {25, 25, 45, 45}, [&] { clickWith(Form.Tools.sbForest); }},
+        {"Mine", {25, 25, 45, 45}, [&] { clickWith(Form.Tools.sbMine); }},
+        {"Clear", {28, 28, 42, 42}, [this] { Form.Menu.miEditClear->trigger(); }},
+        {"Cut", {28, 28, 42, 42}, [this] { Form.Menu.miEditCut->trigger(); }},
+        {"Paste", {40, 40, 50, 50},
+         [this] {
+             QGuiApplication::clipboard()->setText("bmapformat\r\n5,5\r\n5,5,5\r\n");
+             Form.Menu.miEditPaste->trigger();
+         }},
+        {"Flip X", {20, 25, 44, 45}, [this] { Form.Tools.sbFlipX->click(); }},
+        {"Flip Y", {20, 25, 44, 45}, [this] { Form.Tools.sbFlipY->click(); }},
+        {"Rotate", {25, 25, 45, 30}, [this] { Form.Tools.sbRotateACW->click(); }},
+        {"Centre Map", {1, 2, 3, 4}, [this] { Form.Menu.miEditCentreMap->trigger(); }},
+        {"Place Pill", {22, 22, 22, 22}, [&] { clickWith(Form.Tools.sbPill); }},
+        {"Remove Pill", {41, 41, 41, 41}, [&] { clickWith(Form.Tools.sbPill); }},
+        {"Place Base", {22, 22, 22, 22}, [&] { clickWith(Form.Tools.sbBase); }},
+        {"Remove Base", {35, 36, 35, 36}, [&] { clickWith(Form.Tools.sbBase); }},
+        {"Place Start", {120, 120, 120, 120}, [&] { clickWith(Form.Tools.sbStart); }},
+        {"Remove Start", {100, 100, 100, 100}, [&] { clickWith(Form.Tools.sbStart); }},
+        {"Properties", {41, 41, 41, 41},
+         [this] {
+             WhenDialogIsUp(&Form, [](QDialog& dialog) {
+                 auto& pill = static_cast<TPillDlg&>(dialog);
+                 pill.edtArmour->setText("9");
+                 pill.btnOk->click();
+             });
+             Form.Menu.miEditProperties->trigger();
+         }},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.Step);
+        Form.Modified = false;
+        Form.miFileNewClick();
+        ASSERT_EQ(Form.History->count(), 0) << "New clears the history";
+        Form.Map = LandWithObjects();
+        Select(step.Selection);
+        const TMapSnapshot before = Document();
+
+        step.Run();
+        const TMapSnapshot after = Document();
+        ASSERT_EQ(Form.History->count(), 1);
+        EXPECT_EQ(UndoCaption(), QString("&Undo %1").arg(step.Step));
+
+        Form.Modified = false;
+        Form.Menu.miEditUndo->trigger();
+        ExpectSameDocument(before, Document(), "after undo");
+        EXPECT_TRUE(Form.Modified);
+        EXPECT_EQ(Panel(2), "  Modified");
+        EXPECT_EQ(RedoCaption(), QString("&Redo %1").arg(step.Step));
+
+        Form.Modified = false;
+        Form.Menu.miEditRedo->trigger();
+        ExpectSameDocument(after, Document(), "after redo");
+        EXPECT_TRUE(Form.Modified);
+        EXPECT_EQ(Panel(1), QString(" Bases: %1   Starts: %2   Pills: %3")
+                                .arg(Form.Map.Bases.Count())
+                                .arg(Form.Map.Starts.Count())
+                                .arg(Form.Map.Pills.Count()));
+    }
+}
+
+TEST_F(TUndoRedoTest, CommandsThatChangeNothingAddNoStep)
+{
+    Form.Map = TMap();
+    Form.Map.Cells[25][25] = Grass;
+    Select({25, 25, 25, 25});
+    Form.Tools.sbGrass->click();
+    Form.grdTilesMouseUp(Qt::LeftButton);
+    Form.Menu.miEditCopy->trigger();
+    Form.Tools.sbFlipY->click(); // runs and counts as a change, but the cell stays as it was
+    Form.Tools.sbBase->click();
+    Form.Map.Cells[25][25] = Forest;
+    Form.grdTilesMouseUp(Qt::LeftButton); // refused
+    Form.Menu.miEditSelectAll->trigger();
+    Form.Tools.sbFlipX->click(); // refused: the whole grid reaches the band
+
+    EXPECT_EQ(Form.History->count(), 0);
+    EXPECT_EQ(Prompts.Beeps, 2);
+    EXPECT_EQ(UndoCaption(), "&Undo");
+    EXPECT_EQ(RedoCaption(), "&Redo");
+    EXPECT_FALSE(Form.Menu.miEditUndo->isEnabled());
+    EXPECT_FALSE(Form.Menu.miEditRedo->isEnabled());
+}
+
+TEST_F(TUndoRedoTest, UndoAndRedoHeadTheEditMenuAndFollowTheHistory)
+{
+    const auto* edit = qobject_cast<QMenu*>(Form.Menu.miEditUndo->parent());
+    ASSERT_NE(edit, nullptr);
+    const QList<QAction*> items = edit->actions();
+    ASSERT_GE(items.size(), 3);
+    EXPECT_EQ(items[0], Form.Menu.miEditUndo);
+    EXPECT_EQ(items[1], Form.Menu.miEditRedo);
+    EXPECT_TRUE(items[2]->isSeparator());
+    EXPECT_EQ(Form.Menu.miEditUndo->shortcuts(), QList<QKeySequence>{QKeySequence("Ctrl+Z")});
+    EXPECT_EQ(Form.Menu.miEditRedo->shortcuts(),
+              (QList<QKeySequence>{QKeySequence("Ctrl+Y"), QKeySequence("Ctrl+Shift+Z")}));
+
+    Select({50, 50, 52, 52});
+    Form.Menu.miEditClear->trigger();
+    Select({25, 25, 30, 30});
+    Form.Tools.sbRotateCW->click();
+    EXPECT_EQ(UndoCaption(), "&Undo Rotate");
+    EXPECT_TRUE(Form.Menu.miEditUndo->isEnabled());
+    EXPECT_FALSE(Form.Menu.miEditRedo->isEnabled());
+
+    Form.Menu.miEditUndo->trigger();
+    EXPECT_EQ(UndoCaption(), "&Undo Clear");
+    EXPECT_EQ(RedoCaption(), "&Redo Rotate");
+    Form.Menu.miEditUndo->trigger();
+    EXPECT_EQ(UndoCaption(), "&Undo");
+    EXPECT_FALSE(Form.Menu.miEditUndo->isEnabled());
+    EXPECT_TRUE(Form.Menu.miEditRedo->isEnabled());
+}
+
+TEST_F(TUndoRedoTest, UndoRepaintsTheBlockAroundEachRestoredCell)
+{
+    Form.Map = TMap();
+    Select({30, 30, 30, 30});
+    Form.Tools.sbGrass->click();
+    Form.grdTilesMouseUp(Qt::LeftButton);
+    QCoreApplication::processEvents();
+
+    Form.Menu.miEditUndo->trigger();
+    EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(29, 29, 3, 3));
+    EXPECT_EQ(Form.Map.Cells[30][30], DeepSea);
+}
+
+TEST_F(TUndoRedoTest, HistoryKeepsTheNewestStepsWithinItsBound)
+{
+    const QString texts[] = {WholeGridText(Grass), WholeGridText(Swamp)};
+    const int steps = TMainForm::HistorySteps + 1;
+    for (int i = 0; i < steps; ++i) {
+        Select({0, 0, 0, 0});
+        QGuiApplication::clipboard()->setText(texts[i % 2]);
+        Form.Menu.miEditPaste->trigger();
+    }
+    ASSERT_EQ(Form.History->count(), TMainForm::HistorySteps);
+    size_t bytes = 0;
+    for (int i = 0; i < Form.History->count(); ++i)
+        bytes += static_cast<const TEditStep*>(Form.History->command(i))->MemoryBytes();
+    EXPECT_LT(bytes, size_t{30} << 20);
+
+    while (Form.History->canUndo())
+        Form.Menu.miEditUndo->trigger();
+    EXPECT_EQ(Form.Map.Cells[0][0], Grass) << "the first paste is the step that went";
+    EXPECT_EQ(Form.Map.Cells[255][255], Grass);
+}
+
+TEST_F(TUndoRedoTest, NewAndASuccessfulOpenClearTheHistoryAndSaveKeepsIt)
+{
+    Select({25, 25, 30, 30});
+    Form.Menu.miEditClear->trigger();
+    Prompts.SaveChoices.push_back(PathIn("saved.map"));
+    Form.miFileSaveClick();
+    EXPECT_EQ(Form.History->count(), 1);
+
+    QFile bad(PathIn("bad.map"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("not a map");
+    bad.close();
+    EXPECT_FALSE(Form.LoadMap(PathIn("bad.map")));
+    EXPECT_EQ(Form.History->count(), 1);
+
+    EXPECT_TRUE(Form.LoadMap(PathIn("saved.map")));
+    EXPECT_EQ(Form.History->count(), 0);
+
+    Form.Menu.miEditCentreMap->trigger();
+    ASSERT_EQ(Form.History->count(), 1);
+    Form.Modified = false;
+    Form.miFileNewClick();
+    EXPECT_EQ(Form.History->count(), 0);
+    EXPECT_EQ(UndoCaption(), "&Undo");
+}
+
+} // namespace
