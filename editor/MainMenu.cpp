@@ -58,6 +58,12 @@ TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
     view.addSeparator();
     menu.miViewGrid = AddItem(view, "miViewGrid", "&Grid");
     menu.miViewGrid->setCheckable(true);
+    view.addSeparator();
+    // Ctrl+= is Ctrl++ without Shift on keyboards that put + over =.
+    menu.miViewZoomIn = AddItem(view, "miViewZoomIn", "Zoom &In",
+                                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    menu.miViewZoomOut = AddItem(view, "miViewZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+    menu.miViewActualSize = AddItem(view, "miViewActualSize", "&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
 
     QMenu& help = *bar.addMenu("&Help");
     menu.miHelpAbout = AddItem(help, "miHelpAbout", "&About...");

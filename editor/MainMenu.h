@@ -25,6 +25,9 @@ struct TMainMenu {
 
     QAction* miViewThumbnail = nullptr;
     QAction* miViewGrid = nullptr; // check item, unchecked at start
+    QAction* miViewZoomIn = nullptr;
+    QAction* miViewZoomOut = nullptr;
+    QAction* miViewActualSize = nullptr;
 
     QAction* miHelpAbout = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "MapView.h"
 
 #include <algorithm>
+#include <array>
 
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -9,12 +10,22 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "Map.h"
 
 namespace {
 
 const QRect WholeGrid(0, 0, MapSize, MapSize);
+
+// Each level doubles the cells of the one before.
+constexpr std::array<int, 5> ZoomLevels{25, 50, 100, 200, 400};
+constexpr int ActualSizePercent = 100;
+
+int ZoomLevelOf(int zoomPercent)
+{
+    return static_cast<int>(std::find(ZoomLevels.begin(), ZoomLevels.end(), zoomPercent) - ZoomLevels.begin());
+}
 
 bool IsOnGrid(const QPoint& cell)
 {
@@ -77,11 +88,59 @@ void TMapView::Select(const QPoint& anchor, const QPoint& current)
 
 void TMapView::SetGridLines(bool on)
 {
-    const QPoint firstCell = ScrollOffset() / FGeometry.Pitch();
-    FGeometry = on ? GridLinesOn : GridLinesOff;
+    FGridLines = on;
+    ApplyGeometry(GridGeometryFor(ZoomPercent(), on), QPoint(0, 0));
+}
+
+bool TMapView::CanZoomIn() const
+{
+    return ZoomLevel() + 1 < static_cast<int>(ZoomLevels.size());
+}
+
+bool TMapView::CanZoomOut() const
+{
+    return ZoomLevel() > 0;
+}
+
+void TMapView::ZoomIn()
+{
+    ZoomToLevel(ZoomLevel() + 1, ViewportMiddle());
+}
+
+void TMapView::ZoomOut()
+{
+    ZoomToLevel(ZoomLevel() - 1, ViewportMiddle());
+}
+
+void TMapView::ActualSize()
+{
+    ZoomToLevel(ZoomLevelOf(ActualSizePercent), ViewportMiddle());
+}
+
+int TMapView::ZoomLevel() const
+{
+    return ZoomLevelOf(ZoomPercent());
+}
+
+void TMapView::ZoomToLevel(int level, const QPoint& anchor)
+{
+    const int zoomPercent = ZoomLevels[std::clamp(level, 0, static_cast<int>(ZoomLevels.size()) - 1)];
+    if (zoomPercent == ZoomPercent())
+        return;
+    ApplyGeometry(GridGeometryFor(zoomPercent, FGridLines), anchor);
+    emit ZoomChanged(zoomPercent);
+}
+
+void TMapView::ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor)
+{
+    const QPoint mapPoint = anchor + ScrollOffset();
+    // Scaling by the pitches keeps the point in its cell, at the same share of the way across.
+    const auto rescaled = [&](int coordinate) { return FloorDivide(coordinate * geometry.Pitch(), FGeometry.Pitch()); };
+    const QPoint scroll = QPoint(rescaled(mapPoint.x()), rescaled(mapPoint.y())) - anchor;
+    FGeometry = geometry;
     UpdateScrollBars();
-    horizontalScrollBar()->setValue(firstCell.x() * FGeometry.Pitch());
-    verticalScrollBar()->setValue(firstCell.y() * FGeometry.Pitch());
+    horizontalScrollBar()->setValue(scroll.x());
+    verticalScrollBar()->setValue(scroll.y());
     RepaintAll();
 }
 
@@ -140,6 +199,11 @@ QPoint TMapView::ScrollOffset() const
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
 }
 
+QPoint TMapView::ViewportMiddle() const
+{
+    return viewport()->rect().center();
+}
+
 QRect TMapView::MapPixels() const
 {
     return {0, 0, MapSize * FGeometry.Pitch(), MapSize * FGeometry.Pitch()};
@@ -166,7 +230,10 @@ void TMapView::MoveCurrent(const QPoint& cell, bool extend)
 void TMapView::UpdateScrollBars()
 {
     const int total = MapSize * FGeometry.Pitch();
-    const QSize visible = viewport()->size();
+    // When the whole map fits in the room the bars would leave, they go; measured
+    // with them, it would not fit, and they would stay for nothing.
+    const QSize room = maximumViewportSize();
+    const QSize visible = total <= room.width() && total <= room.height() ? room : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, total - visible.width()));
     horizontalScrollBar()->setPageStep(visible.width());
     horizontalScrollBar()->setSingleStep(FGeometry.Pitch());
@@ -265,6 +332,21 @@ void TMapView::keyPressEvent(QKeyEvent* event)
     }
     MoveCurrent(*target, event->modifiers() & Qt::ShiftModifier);
     EnsureCellVisible(*target);
+}
+
+void TMapView::wheelEvent(QWheelEvent* event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    FPendingWheelAngle += event->angleDelta().y();
+    const int steps = FPendingWheelAngle / QWheelEvent::DefaultDeltasPerStep;
+    if (steps == 0)
+        return;
+    FPendingWheelAngle -= steps * QWheelEvent::DefaultDeltasPerStep;
+    ZoomToLevel(ZoomLevel() + steps, event->position().toPoint());
 }
 
 std::optional<QPoint> TMapView::KeyTarget(const QKeyEvent& event) const

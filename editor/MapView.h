@@ -31,9 +31,19 @@ public:
     bool RangeSelect() const { return FRangeSelect; }
     void SetRangeSelect(bool on) { FRangeSelect = on; }
 
-    bool GridLines() const { return FGeometry.LineWidth > 0; }
+    // Whether lines are asked for; cells too small for them are drawn without.
+    bool GridLines() const { return FGridLines; }
     void SetGridLines(bool on);
     const TGridGeometry& Geometry() const { return FGeometry; }
+
+    // One of 25, 50, 100, 200 and 400; 100 shows cells at their own size.
+    int ZoomPercent() const { return FGeometry.ZoomPercent; }
+    bool CanZoomIn() const;
+    bool CanZoomOut() const;
+    // These keep the map point at the middle of the viewport where it is.
+    void ZoomIn();
+    void ZoomOut();
+    void ActualSize();
 
     // Marks cell (x, y), or with block its 3 x 3 neighbourhood, for the next
     // paint. Marks within one event are gathered into one repaint request.
@@ -52,6 +62,7 @@ signals:
     void MousePressed(Qt::MouseButton button);
     void MouseMoved();
     void MouseReleased(Qt::MouseButton button);
+    void ZoomChanged(int zoomPercent);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -62,11 +73,19 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Ctrl + wheel zooms about the pointer; the plain wheel scrolls.
+    void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QPoint ScrollOffset() const;
+    QPoint ViewportMiddle() const;
+    // level indexes the zoom levels, clamped to them.
+    void ZoomToLevel(int level, const QPoint& anchor);
+    int ZoomLevel() const;
+    // Puts geometry in force, scrolled so the map point at anchor (viewport pixels) stays there.
+    void ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor);
     QRect MapPixels() const;
     // Cells (in cell coordinates) as viewport pixels, grid lines included.
     QRect CellsToViewport(const QRect& cells) const;
@@ -84,6 +103,9 @@ private:
     const TMap& FMap;
     TMapPictures FPictures;
     TGridGeometry FGeometry = GridLinesOff;
+    bool FGridLines = false;
+    // Wheel turns not yet worth a whole zoom step, as touchpads send them.
+    int FPendingWheelAngle = 0;
     QPoint FAnchor;
     QPoint FCurrent;
     bool FRangeSelect = true;

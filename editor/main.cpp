@@ -13,6 +13,7 @@
 #include "ErrorReport.h"
 #include "MapView.h"
 #include "StatusPanels.h"
+#include "ZoomActions.h"
 #include "aboutD.h"
 
 namespace {
@@ -79,6 +80,7 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miViewThumbnail, &QAction::triggered, &TMainForm::miViewThumbnailClick);
     ConnectGuarded(Menu.miViewGrid, &QAction::triggered, &TMainForm::miViewGridClick);
     ConnectGuarded(Menu.miHelpAbout, &QAction::triggered, &TMainForm::miHelpAboutClick);
+    ConnectZoomActions(Menu, *grdTiles);
 
     ConnectGuarded(Tools.sbFileOpen, &QToolButton::clicked, &TMainForm::miFileOpenClick);
     ConnectGuarded(Tools.sbFileSave, &QToolButton::clicked, &TMainForm::miFileSaveClick);

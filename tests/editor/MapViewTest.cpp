@@ -1,6 +1,5 @@
 #include <QCoreApplication>
 #include <QImage>
-#include <QPaintEvent>
 #include <QScrollBar>
 #include <QTest>
 
@@ -8,24 +7,9 @@
 
 #include "Map.h"
 #include "MapView.h"
+#include "PaintCounter.h"
 
 namespace {
-
-class TPaintCounter : public QObject {
-public:
-    int Paints = 0;
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++Paints;
-            Painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
 
 class TMapViewTest : public ::testing::Test {
 protected:

@@ -159,4 +159,18 @@ TEST_F(TToolsTest, GridToggleTwiceRestoresTheView)
     EXPECT_EQ(Form.grdTiles->Geometry().LineWidth, 0);
 }
 
+TEST_F(TToolsTest, ZoomItemsReachTheViewAndAClickStillSelectsItsCell)
+{
+    Form.Menu.miViewZoomIn->trigger();
+    EXPECT_EQ(Form.grdTiles->ZoomPercent(), 200);
+    Form.grdTiles->SetSelection({0, 0, 0, 0});
+    Form.grdTiles->EnsureCellVisible(QPoint(40, 50));
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(40, 50));
+    EXPECT_EQ(Panel(0), "(40, 50)");
+
+    Form.Menu.miViewActualSize->trigger();
+    EXPECT_EQ(Form.grdTiles->ZoomPercent(), 100);
+    EXPECT_EQ(Form.grdTiles->Geometry().CellSize, 16);
+}
+
 } // namespace

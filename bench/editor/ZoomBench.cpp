@@ -1,0 +1,83 @@
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "Map.h"
+#include "MapView.h"
+
+namespace {
+
+// Mixed terrain and a full editor's worth of objects, so cells take every drawing path.
+TMap MixedMap()
+{
+    TMap map;
+    unsigned seed = 7;
+    for (int x = EditableMin; x <= EditableMax; ++x)
+        for (int y = EditableMin; y <= EditableMax; ++y) {
+            seed = seed * 1103515245u + 12345u;
+            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
+        }
+    map.Pills.SetCount(16);
+    map.Bases.SetCount(16);
+    map.Starts.SetCount(16);
+    for (int i = 0; i < 16; ++i) {
+        const uint8_t at = static_cast<uint8_t>(20 + 12 * i);
+        map.Pill(i) = TPillInfo{at, 60, 0, static_cast<uint8_t>(i), 0};
+        map.Base(i) = TBaseInfo{at, 120, 0, 0, 0, 0};
+        map.Start(i) = TStartInfo{at, 180, static_cast<uint8_t>(i)};
+    }
+    return map;
+}
+
+// Paints the whole viewport, of viewportSize, of a shown view at zoomPercent.
+void RepaintWholeViewport(benchmark::State& state, int zoomPercent, const QSize& viewportSize)
+{
+    const TMap map = MixedMap();
+    TMapView view(map);
+    view.show();
+    // Zoom first: the scroll bars, and so the frame around the viewport, depend on it.
+    while (view.ZoomPercent() > zoomPercent)
+        view.ZoomOut();
+    // Twice: the scroll bars may come or go with the first new size.
+    for (int pass = 0; pass < 2; ++pass) {
+        view.resize(view.size() - view.viewport()->size() + viewportSize);
+        QApplication::processEvents();
+    }
+    view.SetSelection({40, 20, 70, 45});
+
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    for (auto _ : state) {
+        view.viewport()->render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+    const QString label = QString("%1 %, %2 x %3").arg(view.ZoomPercent()).arg(image.width()).arg(image.height());
+    state.SetLabel(label.toStdString());
+}
+
+// A screenful of cells at their own size, as the view shows them before any zoom.
+void BM_Baseline_RepaintScreenAtActualSize(benchmark::State& state)
+{
+    RepaintWholeViewport(state, 100, QSize(1920, 1080));
+}
+BENCHMARK(BM_Baseline_RepaintScreenAtActualSize)->Unit(benchmark::kMillisecond);
+
+// Goal: well under 16 ms for the whole map, every one of its 65,536 cells.
+void BM_RepaintWholeMapAtAQuarter(benchmark::State& state)
+{
+    RepaintWholeViewport(state, 25, QSize(1024, 1024));
+}
+BENCHMARK(BM_RepaintWholeMapAtAQuarter)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

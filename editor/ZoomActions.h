@@ -1,0 +1,8 @@
+#pragma once
+
+struct TMainMenu;
+class TMapView;
+
+// Zoom In, Zoom Out and Actual Size act on view; the first two are greyed at
+// the ends of its zoom range.
+void ConnectZoomActions(const TMainMenu& menu, TMapView& view);

@@ -1,0 +1,291 @@
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTest>
+#include <QUndoStack>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+#include "MainMenu.h"
+#include "Map.h"
+#include "MapRender.h"
+#include "MapView.h"
+#include "PaintCounter.h"
+#include "ZoomActions.h"
+
+namespace {
+
+// The distance from one cell to the next at each level, without and with grid lines.
+struct TLevel {
+    int Zoom;
+    int Pitch;
+    int GridPitch;
+};
+const TLevel Levels[] = {{25, 4, 4}, {50, 8, 9}, {100, 16, 18}, {200, 32, 35}, {400, 64, 69}};
+
+// Varied terrain and one object of each kind around the middle, so a wrong pixel shows.
+void FillMap(TMap& map)
+{
+    for (int x = EditableMin; x <= EditableMax; ++x)
+        for (int y = EditableMin; y <= EditableMax; ++y)
+            map.Cells[x][y] = static_cast<uint8_t>((x * 7 + y * 3) % (DeepSea + 1));
+    map.Pills.SetCount(1);
+    map.Pill(0) = TPillInfo{126, 126, 0, 9, 0};
+    map.Bases.SetCount(1);
+    map.Base(0) = TBaseInfo{130, 127, 0, 0, 0, 0};
+    map.Starts.SetCount(1);
+    map.Start(0) = TStartInfo{128, 130, 3};
+}
+
+void ZoomTo(TMapView& view, int zoomPercent)
+{
+    view.ActualSize();
+    while (view.ZoomPercent() < zoomPercent)
+        view.ZoomIn();
+    while (view.ZoomPercent() > zoomPercent)
+        view.ZoomOut();
+}
+
+QPoint Scroll(const TMapView& view)
+{
+    return {view.horizontalScrollBar()->value(), view.verticalScrollBar()->value()};
+}
+
+void ScrollTo(TMapView& view, const QPoint& offset)
+{
+    view.horizontalScrollBar()->setValue(offset.x());
+    view.verticalScrollBar()->setValue(offset.y());
+}
+
+void TurnWheel(TMapView& view, const QPoint& at, int angle, Qt::KeyboardModifiers modifiers)
+{
+    QWheelEvent event(at, view.viewport()->mapToGlobal(at), QPoint(), QPoint(0, angle), Qt::NoButton, modifiers,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(view.viewport(), &event);
+}
+
+QImage Shown(TMapView& view)
+{
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    return image;
+}
+
+class TZoomViewTest : public ::testing::Test {
+protected:
+    TZoomViewTest()
+    {
+        FillMap(Map);
+        ShowView(View);
+    }
+
+    // Without focus the view draws no focus rectangle, so two views paint alike.
+    static void ShowView(TMapView& view)
+    {
+        view.setFocusPolicy(Qt::NoFocus);
+        view.resize(400, 300);
+        view.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&view));
+    }
+
+    TMap Map;
+    TMapView View{Map};
+};
+
+TEST_F(TZoomViewTest, PressOnACellSelectsItAtEveryLevel)
+{
+    const QPoint cell(40, 43);
+    for (const bool gridLines : {false, true})
+        for (const TLevel& level : Levels) {
+            SCOPED_TRACE(testing::Message() << level.Zoom << " %, grid lines " << gridLines);
+            View.SetGridLines(gridLines);
+            ZoomTo(View, level.Zoom);
+            const int pitch = gridLines ? level.GridPitch : level.Pitch;
+            ScrollTo(View, QPoint(37 * pitch + 3, 41 * pitch + 5));
+            const QPoint first = cell * pitch - Scroll(View);
+            // The last pixel before the next cell is a line pixel when there are lines.
+            for (const QPoint& at : {first, first + QPoint(pitch - 1, pitch - 1)}) {
+                View.SetSelection({0, 0, 0, 0});
+                QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, at);
+                EXPECT_EQ(View.Selection(), (TGridRect{cell.x(), cell.y(), cell.x(), cell.y()})) << "at " << at.x();
+            }
+            EXPECT_EQ(View.CellAt(first - QPoint(1, 1)), cell - QPoint(1, 1));
+        }
+}
+
+TEST_F(TZoomViewTest, ControlWheelKeepsTheCellUnderThePointer)
+{
+    for (const bool gridLines : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "grid lines " << gridLines);
+        View.SetGridLines(gridLines);
+        View.ActualSize();
+        const QPoint pointer(123, 77);
+        ScrollTo(View, QPoint(128 * View.Geometry().Pitch() + 5, 128 * View.Geometry().Pitch() + 11) - pointer);
+        const QPoint cell = View.CellAt(pointer);
+        for (const auto& [angle, zoom] : {std::pair(120, 200), std::pair(120, 400), std::pair(-120, 200),
+                                          std::pair(-240, 50), std::pair(-120, 25), std::pair(480, 400)}) {
+            TurnWheel(View, pointer, angle, Qt::ControlModifier);
+            ASSERT_EQ(View.ZoomPercent(), zoom);
+            EXPECT_EQ(View.CellAt(pointer), cell) << "at " << zoom << " %";
+        }
+    }
+}
+
+TEST_F(TZoomViewTest, SmallTurnsAddUpAndThePlainWheelScrolls)
+{
+    for (int turn = 0; turn < 2; ++turn)
+        TurnWheel(View, QPoint(50, 50), 40, Qt::ControlModifier);
+    EXPECT_EQ(View.ZoomPercent(), 100);
+    TurnWheel(View, QPoint(50, 50), 40, Qt::ControlModifier);
+    EXPECT_EQ(View.ZoomPercent(), 200) << "three turns of a third of a notch make one step";
+
+    TurnWheel(View, QPoint(50, 50), -120, Qt::NoModifier);
+    EXPECT_EQ(View.ZoomPercent(), 200);
+    EXPECT_GT(View.verticalScrollBar()->value(), 0);
+}
+
+TEST_F(TZoomViewTest, ZoomStopsAtTheEndsAndKeepsTheGridChoice)
+{
+    ZoomTo(View, 25);
+    View.ZoomOut();
+    EXPECT_EQ(View.ZoomPercent(), 25);
+    EXPECT_FALSE(View.CanZoomOut());
+
+    // The lines are asked for even where the cells are too small to show them.
+    View.SetGridLines(true);
+    EXPECT_TRUE(View.GridLines());
+    EXPECT_EQ(View.Geometry().Pitch(), 4);
+    View.ZoomIn();
+    EXPECT_EQ(View.Geometry().Pitch(), 9);
+
+    ZoomTo(View, 400);
+    View.ZoomIn();
+    EXPECT_EQ(View.ZoomPercent(), 400);
+    EXPECT_FALSE(View.CanZoomIn());
+    View.SetGridLines(false);
+    EXPECT_EQ(View.ZoomPercent(), 400) << "the grid toggle keeps the zoom";
+    EXPECT_EQ(View.Geometry().Pitch(), 64);
+}
+
+TEST_F(TZoomViewTest, AtAQuarterTheWholeMapFitsIn1024Pixels)
+{
+    ZoomTo(View, 25);
+    const int frame = 2 * View.frameWidth();
+    View.resize(1024 + frame, 1024 + frame);
+    QTest::qWait(30);
+    ASSERT_EQ(View.viewport()->size(), QSize(1024, 1024)) << "the view needs no scroll bars";
+    EXPECT_EQ(View.horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(View.verticalScrollBar()->maximum(), 0);
+    QImage whole(1024, 1024, QImage::Format_RGB32);
+    QPainter painter(&whole);
+    PaintMapArea(painter, Map, LoadMapPictures(), GridGeometryFor(25, false), whole.rect(), QRect(0, 0, 1, 1));
+    EXPECT_EQ(Shown(View), whole) << "cell (0, 0) is selected";
+}
+
+TEST_F(TZoomViewTest, AZoomRepaintsTheWholeViewport)
+{
+    QTest::qWait(30);
+    TPaintCounter counter;
+    View.viewport()->installEventFilter(&counter);
+    View.ZoomIn();
+    QTest::qWait(30);
+    EXPECT_EQ(counter.Painted, QRegion(View.viewport()->rect()));
+}
+
+TEST_F(TZoomViewTest, ActualSizeAfterZoomingPaintsLikeANeverZoomedView)
+{
+    for (const bool gridLines : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "grid lines " << gridLines);
+        TMapView zoomed(Map);
+        ShowView(zoomed);
+        ScrollTo(zoomed, QPoint(1900, 2100));
+        zoomed.SetSelection({125, 127, 129, 128});
+        zoomed.ZoomIn();
+        zoomed.ZoomIn();
+        zoomed.SetGridLines(gridLines);
+        ZoomTo(zoomed, 25);
+        zoomed.ActualSize();
+
+        TMapView plain(Map);
+        ShowView(plain);
+        plain.SetGridLines(gridLines);
+        plain.SetSelection({125, 127, 129, 128});
+        ScrollTo(plain, Scroll(zoomed));
+        ASSERT_EQ(Scroll(plain), Scroll(zoomed));
+        EXPECT_EQ(zoomed.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
+        EXPECT_EQ(zoomed.verticalScrollBar()->maximum(), plain.verticalScrollBar()->maximum());
+        EXPECT_EQ(Shown(zoomed), Shown(plain));
+    }
+}
+
+// The View menu's zoom items as the main window wires them.
+class TZoomMenuTest : public ::testing::Test {
+protected:
+    TZoomMenuTest()
+    {
+        Window.setCentralWidget(View);
+        Window.resize(500, 400);
+        ConnectZoomActions(Menu, *View);
+        Window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window));
+        View->setFocus();
+    }
+
+    TMap Map;
+    QMainWindow Window;
+    QUndoStack History;
+    TMainMenu Menu = BuildMainMenu(*Window.menuBar(), History);
+    TMapView* View = new TMapView(Map);
+};
+
+TEST_F(TZoomMenuTest, ShortcutsReachTheItems)
+{
+    struct TCase {
+        QAction* Item;
+        const char* Caption;
+        Qt::Key Key;
+        int ZoomAfter;
+    };
+    for (const TCase& test : {TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Equal, 200},
+                              TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Plus, 400},
+                              TCase{Menu.miViewZoomOut, "Zoom &Out", Qt::Key_Minus, 200},
+                              TCase{Menu.miViewActualSize, "&Actual Size", Qt::Key_0, 100}}) {
+        EXPECT_EQ(test.Item->text(), test.Caption);
+        QTest::keyClick(View, test.Key, Qt::ControlModifier);
+        EXPECT_EQ(View->ZoomPercent(), test.ZoomAfter)
+            << test.Caption << " by Ctrl+" << QKeySequence(test.Key).toString().toStdString();
+    }
+}
+
+TEST_F(TZoomMenuTest, MenuZoomKeepsTheMiddleCell)
+{
+    View->horizontalScrollBar()->setValue(1500);
+    View->verticalScrollBar()->setValue(1700);
+    const QPoint middle = View->viewport()->rect().center();
+    const QPoint cell = View->CellAt(middle);
+    for (QAction* item : {Menu.miViewZoomIn, Menu.miViewZoomIn, Menu.miViewZoomOut, Menu.miViewZoomOut,
+                          Menu.miViewZoomOut, Menu.miViewZoomOut, Menu.miViewActualSize}) {
+        item->trigger();
+        EXPECT_EQ(View->CellAt(middle), cell) << item->objectName().toStdString() << " to " << View->ZoomPercent();
+    }
+    EXPECT_EQ(View->ZoomPercent(), 100);
+}
+
+TEST_F(TZoomMenuTest, ZoomItemsGreyAtTheEndsOfTheRange)
+{
+    EXPECT_TRUE(Menu.miViewZoomIn->isEnabled());
+    EXPECT_TRUE(Menu.miViewZoomOut->isEnabled());
+    ZoomTo(*View, 400);
+    EXPECT_FALSE(Menu.miViewZoomIn->isEnabled());
+    EXPECT_TRUE(Menu.miViewZoomOut->isEnabled());
+    ZoomTo(*View, 25);
+    EXPECT_TRUE(Menu.miViewZoomIn->isEnabled());
+    EXPECT_FALSE(Menu.miViewZoomOut->isEnabled());
+}
+
+} // namespace
