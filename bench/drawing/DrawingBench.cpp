@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "BenchMaps.h"
 #include "Map.h"
 #include "MapRender.h"
 
@@ -13,32 +14,9 @@ namespace {
 
 constexpr int CellCount = MapSize * MapSize;
 
-// Mixed terrain with mines in the editable area, Deep Sea around it, and a
-// full editor's worth of objects: every cell takes a different path.
-TMap BenchMap()
-{
-    TMap map;
-    unsigned seed = 12345;
-    for (int x = EditableMin; x <= EditableMax; ++x)
-        for (int y = EditableMin; y <= EditableMax; ++y) {
-            seed = seed * 1103515245u + 12345u;
-            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
-        }
-    map.Pills.SetCount(16);
-    map.Bases.SetCount(16);
-    map.Starts.SetCount(16);
-    for (int i = 0; i < 16; ++i) {
-        const uint8_t at = static_cast<uint8_t>(20 + 13 * i);
-        map.Pill(i) = TPillInfo{at, 30, 0, static_cast<uint8_t>(i), 0};
-        map.Base(i) = TBaseInfo{at, 60, 0, 0, 0, 0};
-        map.Start(i) = TStartInfo{at, 90, static_cast<uint8_t>(i)};
-    }
-    return map;
-}
-
 const TMap& SharedMap()
 {
-    static const TMap map = BenchMap();
+    static const TMap map = MixedBenchMap();
     return map;
 }
 

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMaps.h"
 #include "Map.h"
 #include "MapView.h"
 #include "Prompts.h"
@@ -16,28 +17,6 @@
 namespace {
 
 const QSize ScreenSize(1920, 1080);
-
-// Mixed terrain and a full editor's worth of objects, so cells take every drawing path.
-TMap BenchMap()
-{
-    TMap map;
-    unsigned seed = 2024;
-    for (int x = EditableMin; x <= EditableMax; ++x)
-        for (int y = EditableMin; y <= EditableMax; ++y) {
-            seed = seed * 1103515245u + 12345u;
-            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
-        }
-    map.Pills.SetCount(16);
-    map.Bases.SetCount(16);
-    map.Starts.SetCount(16);
-    for (int i = 0; i < 16; ++i) {
-        const uint8_t at = static_cast<uint8_t>(20 + 5 * i);
-        map.Pill(i) = TPillInfo{at, 30, 0, static_cast<uint8_t>(i), 0};
-        map.Base(i) = TBaseInfo{at, 40, 0, 0, 0, 0};
-        map.Start(i) = TStartInfo{at, 50, static_cast<uint8_t>(i)};
-    }
-    return map;
-}
 
 // A shown view whose viewport is exactly the screen size.
 class TScreenView {
@@ -52,7 +31,7 @@ public:
         QApplication::processEvents();
     }
 
-    TMap Map = BenchMap();
+    TMap Map = MixedBenchMap();
     TMapView View;
 };
 
@@ -215,7 +194,7 @@ private:
 void BM_Baseline_RepaintMainFormView(benchmark::State& state)
 {
     TScreenForm screen;
-    screen.Form.Map = BenchMap();
+    screen.Form.Map = MixedBenchMap();
     for (auto _ : state) {
         screen.Form.grdTiles->RepaintAll();
         if (!screen.WaitForPaint())
@@ -231,7 +210,7 @@ void BM_SelectAllThenPaintGrass(benchmark::State& state)
 {
     TScreenForm screen;
     screen.Form.Tools.sbGrass->click();
-    const TMap mixed = BenchMap();
+    const TMap mixed = MixedBenchMap();
     for (auto _ : state) {
         state.PauseTiming();
         screen.Form.Map = mixed;

@@ -3,37 +3,16 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMaps.h"
 #include "Map.h"
 #include "MapView.h"
 
 namespace {
 
-// Mixed terrain and a full editor's worth of objects, so cells take every drawing path.
-TMap MixedMap()
-{
-    TMap map;
-    unsigned seed = 7;
-    for (int x = EditableMin; x <= EditableMax; ++x)
-        for (int y = EditableMin; y <= EditableMax; ++y) {
-            seed = seed * 1103515245u + 12345u;
-            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
-        }
-    map.Pills.SetCount(16);
-    map.Bases.SetCount(16);
-    map.Starts.SetCount(16);
-    for (int i = 0; i < 16; ++i) {
-        const uint8_t at = static_cast<uint8_t>(20 + 12 * i);
-        map.Pill(i) = TPillInfo{at, 60, 0, static_cast<uint8_t>(i), 0};
-        map.Base(i) = TBaseInfo{at, 120, 0, 0, 0, 0};
-        map.Start(i) = TStartInfo{at, 180, static_cast<uint8_t>(i)};
-    }
-    return map;
-}
-
 // Paints the whole viewport, of viewportSize, of a shown view at zoomPercent.
 void RepaintWholeViewport(benchmark::State& state, int zoomPercent, const QSize& viewportSize)
 {
-    const TMap map = MixedMap();
+    const TMap map = MixedBenchMap();
     TMapView view(map);
     view.show();
     // Zoom first: the scroll bars, and so the frame around the viewport, depend on it.

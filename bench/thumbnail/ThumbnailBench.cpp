@@ -14,36 +14,13 @@
 
 #include "BmpWriter.h"
 #include "JpegWriter.h"
+#include "BenchMaps.h"
 #include "Map.h"
 #include "Thumbnail.h"
 
 extern char** environ;
 
 namespace {
-
-// Mixed terrain in the editable area and objectCount objects of each kind,
-// spread over the map.
-TMap BenchMap(int objectCount)
-{
-    TMap map;
-    unsigned seed = 12345;
-    for (int x = EditableMin; x <= EditableMax; ++x)
-        for (int y = EditableMin; y <= EditableMax; ++y) {
-            seed = seed * 1103515245u + 12345u;
-            map.Cells[x][y] = static_cast<uint8_t>((seed >> 16) % DeepSea);
-        }
-    map.Pills.SetCount(objectCount);
-    map.Bases.SetCount(objectCount);
-    map.Starts.SetCount(objectCount);
-    for (int i = 0; i < objectCount; ++i) {
-        const uint8_t x = static_cast<uint8_t>(EditableMin + (i * 37) % 236);
-        const uint8_t y = static_cast<uint8_t>(EditableMin + (i * 11) % 236);
-        map.Pill(i) = TPillInfo{x, y, 0, 0, 0};
-        map.Base(i) = TBaseInfo{static_cast<uint8_t>(x + 1), y, 0, 0, 0, 0};
-        map.Start(i) = TStartInfo{x, static_cast<uint8_t>(y + 1), 0};
-    }
-    return map;
-}
 
 // Baseline: the picture built cell by cell, three list searches per pixel.
 QImage BuildCellByCell(const TMap& map, const QImage& palette)
@@ -81,7 +58,7 @@ QImage PaletteRow()
 
 void BM_BuildThumbnail(benchmark::State& state)
 {
-    const TMap map = BenchMap(static_cast<int>(state.range(0)));
+    const TMap map = MixedBenchMap(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(BuildThumbnail(map));
 }
@@ -89,7 +66,7 @@ BENCHMARK(BM_BuildThumbnail)->Arg(16)->Arg(255)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildThumbnail_BaselineCellByCell(benchmark::State& state)
 {
-    const TMap map = BenchMap(static_cast<int>(state.range(0)));
+    const TMap map = MixedBenchMap(static_cast<int>(state.range(0)));
     const QImage palette = PaletteRow();
     if (BuildCellByCell(map, palette) != BuildThumbnail(map))
         state.SkipWithError("the baseline draws a different picture");
@@ -100,7 +77,7 @@ BENCHMARK(BM_BuildThumbnail_BaselineCellByCell)->Arg(16)->Arg(255)->Unit(benchma
 
 const QImage& BenchPicture()
 {
-    static const QImage picture = BuildThumbnail(BenchMap(16));
+    static const QImage picture = BuildThumbnail(MixedBenchMap(16));
     return picture;
 }
 
@@ -173,7 +150,7 @@ const std::string& BenchMapFile()
 {
     static const std::string path = [] {
         const std::string name = BenchFile("map.map");
-        BenchMap(16).SaveToFile(name);
+        MixedBenchMap(16).SaveToFile(name);
         return name;
     }();
     return path;
