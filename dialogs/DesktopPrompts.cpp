@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -19,10 +21,21 @@ std::optional<TPrompts::TFileChoice> ChooseFile(QWidget* parent, const TPrompts:
     dialog.setDefaultSuffix(settings.DefaultSuffix);
     if (!settings.FileName.isEmpty())
         dialog.selectFile(settings.FileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return std::nullopt;
-    const int filterIndex = static_cast<int>(settings.Filters.indexOf(dialog.selectedNameFilter()));
-    return TPrompts::TFileChoice{dialog.selectedFiles().first(), std::max(filterIndex, 0)};
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return std::nullopt;
+        const QString path = dialog.selectedFiles().first();
+        // A name in a folder that does not exist could never be written: ask again.
+        if (mode == QFileDialog::AcceptOpen || QFileInfo(path).absoluteDir().exists()) {
+            const int filterIndex = static_cast<int>(settings.Filters.indexOf(dialog.selectedNameFilter()));
+            return TPrompts::TFileChoice{path, std::max(filterIndex, 0)};
+        }
+        QMessageBox box(QMessageBox::Warning, dialog.windowTitle(), "The folder " +
+                        QDir::toNativeSeparators(QFileInfo(path).absolutePath()) + " does not exist.",
+                        QMessageBox::Ok, &dialog);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 } // namespace

@@ -35,9 +35,11 @@ private:
 
 std::vector<uint8_t> ReadWholeFile(const std::string& fileName)
 {
-    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking, so that opening a pipe cannot hang; only regular files are maps.
+    TFileDescriptor file(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat info {};
-    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (file.Get() < 0 || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        ::fcntl(file.Get(), F_SETFL, 0) != 0)
         throw EMapError("Cannot open file " + fileName);
 
     std::vector<uint8_t> bytes;
@@ -102,8 +104,9 @@ void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
     const std::string target = ResolvedTarget(fileName);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    // The rename would get past a write-protected file; refuse as a plain write would.
-    if (exists && ::access(target.c_str(), W_OK) != 0)
+    // The rename would get past a write-protected file, or put a map in place of
+    // a device or a pipe; refuse as a plain write would.
+    if (exists && (::access(target.c_str(), W_OK) != 0 || !S_ISREG(existing.st_mode)))
         throw EMapError("Cannot create file " + fileName);
     const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
 

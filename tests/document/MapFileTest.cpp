@@ -105,6 +105,7 @@ TEST_F(MapFile, SaveAndLoadThroughAFile)
 TEST_F(MapFile, FailedLoadsKeepTheMap)
 {
     fs::create_directory(Dir / "folder.map");
+    ::mkfifo((Dir / "pipe.map").c_str(), 0600);
     WriteBytes(Dir / "short.map", TBytes(11, 'B'));
     const struct {
         fs::path Path;
@@ -112,6 +113,7 @@ TEST_F(MapFile, FailedLoadsKeepTheMap)
     } cases[] = {
         {Dir / "missing.map", "Cannot open file " + (Dir / "missing.map").string()},
         {Dir / "folder.map", "Cannot open file " + (Dir / "folder.map").string()},
+        {Dir / "pipe.map", "Cannot open file " + (Dir / "pipe.map").string()},
         {Dir / "short.map", "Invalid bmap file"},
     };
     for (const auto& c : cases) {
@@ -129,6 +131,15 @@ TEST_F(MapFile, SaveIntoAMissingFolderFails)
     TMap map;
     EXPECT_EQ(ErrorOf([&] { map.SaveToFile(path); }), "Cannot create file " + path);
     EXPECT_TRUE(Entries().empty());
+}
+
+TEST_F(MapFile, SaveOverAPipeLeavesThePipe)
+{
+    const fs::path path = Dir / "pipe.map";
+    ::mkfifo(path.c_str(), 0600);
+    TMap map;
+    EXPECT_EQ(ErrorOf([&] { map.SaveToFile(path.string()); }), "Cannot create file " + path.string());
+    EXPECT_TRUE(fs::is_fifo(path));
 }
 
 TEST_F(MapFile, FailedWriteKeepsThePreviousFile)
