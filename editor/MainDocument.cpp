@@ -94,13 +94,18 @@ bool TMainForm::LoadMap(const QString& name)
         return false;
     }
     Map = std::move(loaded);
+    StartDocument(name);
+    ChooseSelectTool();
+    return true;
+}
+
+void TMainForm::StartDocument(const QString& name)
+{
     History->clear();
     SetFileName(name);
-    grdTiles->RepaintAll();
-    ChooseSelectTool();
     Modified = false;
     UpdateStatus();
-    return true;
+    grdTiles->RepaintAll();
 }
 
 bool TMainForm::SaveMap()
@@ -134,11 +139,7 @@ void TMainForm::miFileNewClick()
     if (!CheckSave())
         return;
     Map.Clear();
-    History->clear();
-    Modified = false;
-    UpdateStatus();
-    SetFileName(UntitledName);
-    grdTiles->RepaintAll();
+    StartDocument(UntitledName);
 }
 
 void TMainForm::miFileOpenClick()

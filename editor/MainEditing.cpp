@@ -33,14 +33,14 @@ void TMainForm::ApplyEdit(const TEditResult& result)
         return;
     }
     for (const TCell& cell : result.TerrainCells)
-        InvalidateTile(cell.X, cell.Y, true);
+        grdTiles->InvalidateTile(cell.X, cell.Y, true);
     for (const TCell& cell : result.ObjectCells)
-        InvalidateTile(cell.X, cell.Y, false);
+        grdTiles->InvalidateTile(cell.X, cell.Y, false);
     if (result.Modified)
         Modified = true;
     if (result.CheckObjects)
         for (const TCell& cell : RemoveInvalidObjects(Map))
-            InvalidateTile(cell.X, cell.Y, false);
+            grdTiles->InvalidateTile(cell.X, cell.Y, false);
     if (result.Selection)
         grdTiles->SetSelection(*result.Selection);
     if (result.WholeView)

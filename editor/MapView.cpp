@@ -180,18 +180,20 @@ QPoint TMapView::CellAt(const QPoint& viewportPoint) const
 
 QRect TMapView::CellRect(const QPoint& cell) const
 {
+    return CellPixels(cell).translated(-ScrollOffset());
+}
+
+QRect TMapView::CellPixels(const QPoint& cell) const
+{
     const int pitch = FGeometry.Pitch();
-    return QRect(cell.x() * pitch, cell.y() * pitch, FGeometry.CellSize, FGeometry.CellSize)
-        .translated(-ScrollOffset());
+    return {cell.x() * pitch, cell.y() * pitch, FGeometry.CellSize, FGeometry.CellSize};
 }
 
 void TMapView::EnsureCellVisible(const QPoint& cell)
 {
-    const int pitch = FGeometry.Pitch();
-    const int left = cell.x() * pitch;
-    const int top = cell.y() * pitch;
-    ScrollToShow(*horizontalScrollBar(), left, left + FGeometry.CellSize - 1, viewport()->width());
-    ScrollToShow(*verticalScrollBar(), top, top + FGeometry.CellSize - 1, viewport()->height());
+    const QRect pixels = CellPixels(cell);
+    ScrollToShow(*horizontalScrollBar(), pixels.left(), pixels.right(), viewport()->width());
+    ScrollToShow(*verticalScrollBar(), pixels.top(), pixels.bottom(), viewport()->height());
 }
 
 QPoint TMapView::ScrollOffset() const
@@ -263,8 +265,6 @@ void TMapView::PaintArea(QPainter& painter, const QRect& area) const
 
 void TMapView::DrawFocusRect(QPainter& painter) const
 {
-    const int pitch = FGeometry.Pitch();
-    const QRect cell(FCurrent.x() * pitch, FCurrent.y() * pitch, FGeometry.CellSize, FGeometry.CellSize);
     QPen dotted(Qt::white, 0);
     dotted.setDashPattern({1, 1});
     painter.save();
@@ -272,7 +272,7 @@ void TMapView::DrawFocusRect(QPainter& painter) const
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(dotted);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+    painter.drawRect(CellPixels(FCurrent).adjusted(0, 0, -1, -1));
     painter.restore();
 }
 

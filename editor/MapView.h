@@ -87,6 +87,8 @@ private:
     // Puts geometry in force, scrolled so the map point at anchor (viewport pixels) stays there.
     void ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor);
     QRect MapPixels() const;
+    // A cell's rectangle in map pixels, grid lines excluded.
+    QRect CellPixels(const QPoint& cell) const;
     // Cells (in cell coordinates) as viewport pixels, grid lines included.
     QRect CellsToViewport(const QRect& cells) const;
     QRect SelectedCells() const;

@@ -100,15 +100,20 @@ QWidget* NewPanel(QWidget* parent, const char* name, int width)
     return panel;
 }
 
+// The entry's button, placed on panel and kept in its field of strip.
+QToolButton* AddPanelButton(TToolStrip& strip, QWidget* panel, const TPanelButton& entry, const QIcon& picture)
+{
+    QToolButton* button = NewFlatButton(panel, entry.Name, QSize(entry.Width, 25), entry.Hint, picture, 16);
+    button->move(entry.X, entry.Y);
+    strip.*entry.Field = button;
+    return button;
+}
+
 QWidget* BuildPalette(TToolStrip& strip, QWidget* parent)
 {
     QWidget* panel = NewPanel(parent, "Panel3", 156);
-    for (const TPanelButton& entry : PaletteButtons) {
-        QToolButton* button = NewFlatButton(panel, entry.Name, QSize(entry.Width, 25), entry.Hint,
-                                            QIcon(PicturePath(entry.Picture)), 16);
-        button->move(entry.X, entry.Y);
-        strip.*entry.Field = Grouped(button, strip.TerrainGroup);
-    }
+    for (const TPanelButton& entry : PaletteButtons)
+        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), strip.TerrainGroup);
     strip.sbBuilding->setChecked(true);
     return panel;
 }
@@ -121,9 +126,7 @@ QWidget* BuildFlipPanel(TToolStrip& strip, QWidget* parent)
     for (const TPanelButton& entry : FlipButtons) {
         QIcon picture(PicturePath(entry.Picture));
         picture.addFile(PicturePath(QString(entry.Picture) + "-disabled"), QSize(), QIcon::Disabled);
-        QToolButton* button = NewFlatButton(panel, entry.Name, QSize(entry.Width, 25), entry.Hint, picture, 16);
-        button->move(entry.X, entry.Y);
-        strip.*entry.Field = button;
+        AddPanelButton(strip, panel, entry, picture);
     }
     return panel;
 }

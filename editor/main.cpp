@@ -95,11 +95,9 @@ void TMainForm::ConnectHandlers()
     for (QToolButton* button : {Tools.sbRotateACW, Tools.sbRotateCW})
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbRotateClick);
 
-    connect(grdTiles, &TMapView::MousePressed, this,
-            [this](Qt::MouseButton button) { Guarded([this, button] { grdTilesMouseDown(button); }); });
+    ConnectGuarded(grdTiles, &TMapView::MousePressed, &TMainForm::grdTilesMouseDown);
     ConnectGuarded(grdTiles, &TMapView::MouseMoved, &TMainForm::grdTilesMouseMove);
-    connect(grdTiles, &TMapView::MouseReleased, this,
-            [this](Qt::MouseButton button) { Guarded([this, button] { grdTilesMouseUp(button); }); });
+    ConnectGuarded(grdTiles, &TMapView::MouseReleased, &TMainForm::grdTilesMouseUp);
 }
 
 void TMainForm::Guarded(const std::function<void()>& handler)
@@ -114,11 +112,6 @@ void TMainForm::Guarded(const std::function<void()>& handler)
 void TMainForm::UpdateStatus()
 {
     StatusBar->Show(grdTiles->Selection(), Map, Modified);
-}
-
-void TMainForm::InvalidateTile(int x, int y, bool block)
-{
-    grdTiles->InvalidateTile(x, y, block);
 }
 
 void TMainForm::sbSelectClick()

@@ -44,7 +44,6 @@ public:
     bool SaveMapAs();
 
     void UpdateStatus();
-    void InvalidateTile(int x, int y, bool block);
 
     // Shows what an editing command did, in the order TEditResult lists:
     // a refusal only beeps; otherwise repaints, Modified, the object check,
@@ -59,12 +58,15 @@ public:
     // in the application's error box; the handler stops there and the
     // program goes on. Every handler runs through here.
     void Guarded(const std::function<void()>& handler);
-    template <class TSender, class TSignal>
-    void ConnectGuarded(TSender* sender, TSignal signal, void (TMainForm::*handler)())
+    // The handler takes the signal's arguments, or none of them.
+    template <class TSender, class TSignal, class... TArgs>
+    void ConnectGuarded(TSender* sender, TSignal signal, void (TMainForm::*handler)(TArgs...))
     {
-        connect(sender, signal, this, [this, handler] { Guarded([this, handler] { (this->*handler)(); }); });
+        connect(sender, signal, this,
+                [this, handler](TArgs... args) { Guarded([&] { (this->*handler)(args...); }); });
     }
-    // For a handler shared by several controls, which it tells apart by the sender.
+    // For a handler shared by several controls, which it tells apart by the sender;
+    // overload resolution picks this one for every handler that takes a QObject*.
     template <class TSender, class TSignal>
     void ConnectGuarded(TSender* sender, TSignal signal, void (TMainForm::*handler)(QObject*))
     {
@@ -128,6 +130,8 @@ private:
     void ReplayStep(const std::function<TEditResult()>& restore);
     void PaintStroke();
     void ObjectClick(int x, int y);
+    // Map holds a new document under name: no history, unmodified, shown afresh.
+    void StartDocument(const QString& name);
     bool WriteMap();
     void FitOuterSize();
     void BringToFront();

@@ -2,12 +2,10 @@
 
 #include <array>
 
-#include <QSaveFile>
-
 #include "BmpWriter.h"
 #include "JpegWriter.h"
 #include "Map.h"
-#include "MapError.h"
+#include "ReplaceFile.h"
 
 namespace {
 
@@ -77,16 +75,5 @@ QImage BuildThumbnail(const TMap& map)
 
 void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format)
 {
-    const std::vector<uint8_t> bytes = format == TImageFormat::Jpeg ? EncodeJpeg(picture, 90) : EncodeBmp(picture);
-
-    // QSaveFile writes beside the target and renames only on commit.
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
-        throw EMapError("Cannot create file " + fileName);
-    const qint64 size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size)
-        throw EMapError("Stream write error");
-    if (!file.commit())
-        throw EMapError(file.error() == QFileDevice::RenameError ? "Cannot create file " + fileName
-                                                                 : "Stream write error");
+    ReplaceFile(fileName, format == TImageFormat::Jpeg ? EncodeJpeg(picture, 90) : EncodeBmp(picture));
 }

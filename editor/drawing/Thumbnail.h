@@ -14,6 +14,6 @@ QImage BuildThumbnail(const TMap& map);
 enum class TImageFormat { Bmp, Jpeg };
 
 // Writes the picture as an 8-bit BMP or a quality 90 baseline JPEG, replacing
-// any file of that name. The file appears only when it is complete. Throws
-// EMapError with the text for the user.
+// any file of that name as ReplaceFile does. Throws EMapError with the text
+// for the user.
 void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format);

@@ -29,6 +29,8 @@ int DistanceToEdge(int side, int x, int y)
     }
 }
 
+QRgb AsphaltAt(int x, int y) { return Noise(x, y, 10) < 50 ? Shade(Palette::Asphalt, -10) : Palette::Asphalt; }
+
 QRgb RoadAt(const TTileShape& shape, int x, int y, int dashedSides)
 {
     const double depth = shape.Depth(x, y);
@@ -40,8 +42,6 @@ QRgb RoadAt(const TTileShape& shape, int x, int y, int dashedSides)
 }
 
 } // namespace
-
-QRgb AsphaltAt(int x, int y) { return Noise(x, y, 10) < 50 ? Shade(Palette::Asphalt, -10) : Palette::Asphalt; }
 
 void DrawRoadTile(TTile& tile, int roadSides, bool filledCorners)
 {

@@ -11,7 +11,6 @@ class TTile;
 // Ground that shows around the features of other tiles; matches the grass tile.
 QRgb GrassAt(int x, int y);
 QRgb RiverWaterAt(int x, int y);
-QRgb AsphaltAt(int x, int y);
 
 void DrawGrassTile(TTile& tile);
 void DrawCraterTile(TTile& tile);

@@ -22,13 +22,6 @@ void WriteMapWithOneBase(const QString& path)
     map.SaveToFile(QFile::encodeName(path).toStdString());
 }
 
-void WriteBytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
 class TDocumentTest : public TMainFormTest {
 protected:
     // A named document with an unsaved change.

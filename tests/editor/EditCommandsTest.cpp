@@ -4,29 +4,12 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QPaintEvent>
-#include <QRegion>
 
 #include "MainFormFixture.h"
+#include "PaintCounter.h"
 
 namespace {
-
-// Gathers what the map view paints.
-class TPaintRecorder : public QObject {
-public:
-    explicit TPaintRecorder(QWidget* viewport) { viewport->installEventFilter(this); }
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
 
 bool SameTerrain(const TMap& a, const TMap& b)
 {
@@ -35,9 +18,6 @@ bool SameTerrain(const TMap& a, const TMap& b)
 
 class TEditCommandsTest : public TMainFormTest {
 protected:
-    TGridRect Selection() const { return Form.grdTiles->Selection(); }
-    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
-
     void Fill(const TGridRect& cells, uint8_t code)
     {
         for (int x = cells.Left; x <= cells.Right; ++x)
@@ -87,8 +67,7 @@ TEST_F(TEditCommandsTest, EveryPaletteButtonPaintsItsOwnTerrain)
     Select({50, 50, 50, 50});
     for (const auto& each : cases) {
         Form.Map.Cells[50][50] = each.Before;
-        each.Button->click();
-        Form.grdTilesMouseUp(Qt::LeftButton);
+        ApplyTool(each.Button);
         EXPECT_EQ(Form.Map.Cells[50][50], each.After) << each.Button->objectName().toStdString();
     }
 }
@@ -215,7 +194,8 @@ TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
     Form.Map.Starts.SetCount(1);
     Form.Map.Start(0) = {50, 60, 0};
     QCoreApplication::processEvents();
-    TPaintRecorder recorder(Viewport());
+    TPaintCounter counter;
+    Viewport()->installEventFilter(&counter);
 
     Form.Menu.miEditCentreMap->trigger();
     QCoreApplication::processEvents();
@@ -223,7 +203,7 @@ TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
     EXPECT_EQ(Form.Map.Start(0).Y, 127);
     EXPECT_TRUE(Form.Modified);
     EXPECT_EQ(Panel(2), "  Modified");
-    EXPECT_EQ(recorder.Painted.boundingRect(), Viewport()->rect());
+    EXPECT_EQ(counter.Painted.boundingRect(), Viewport()->rect());
 }
 
 TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
@@ -234,13 +214,8 @@ TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
     } noOps[] = {
         {"Clear over Deep Sea", [this] { Form.Menu.miEditClear->trigger(); }},
         {"Cut over Deep Sea", [this] { Form.Menu.miEditCut->trigger(); }},
-        {"Deep Sea paint", [this] { Form.Tools.sbDeepSea->click(); Form.grdTilesMouseUp(Qt::LeftButton); }},
-        {"paint over the band",
-         [this] {
-             Select({0, 0, 255, 9});
-             Form.Tools.sbGrass->click();
-             Form.grdTilesMouseUp(Qt::LeftButton);
-         }},
+        {"Deep Sea paint", [this] { ApplyTool(Form.Tools.sbDeepSea); }},
+        {"paint over the band", [this] { Select({0, 0, 255, 9}); ApplyTool(Form.Tools.sbGrass); }},
         {"Centre Map of an empty map", [this] { Form.Menu.miEditCentreMap->trigger(); }},
         {"Flip X reaching the band", [this] { Select({9, 20, 30, 30}); Form.Tools.sbFlipX->click(); }},
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTest>
@@ -25,6 +26,22 @@ protected:
     QString Panel(int index) const { return Form.StatusBar->PanelText(index); }
     QWidget* Viewport() const { return Form.grdTiles->viewport(); }
     QPoint CellCentre(int x, int y) const { return Form.grdTiles->CellRect(QPoint(x, y)).center(); }
+    TGridRect Selection() const { return Form.grdTiles->Selection(); }
+    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
+
+    // Puts the tool down and releases the left button over the selection, as a click ends.
+    void ApplyTool(QToolButton* tool)
+    {
+        tool->click();
+        Form.grdTilesMouseUp(Qt::LeftButton);
+    }
+
+    static void WriteBytes(const QString& path, const QByteArray& bytes)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
 
     TFakePrompts Prompts;
     TMainForm Form{Prompts};

@@ -8,8 +8,6 @@ namespace {
 
 class TToolsTest : public TMainFormTest {
 protected:
-    TGridRect Selection() const { return Form.grdTiles->Selection(); }
-
     void Press(Qt::MouseButton button, int x, int y, Qt::KeyboardModifiers modifiers = {})
     {
         QTest::mousePress(Viewport(), button, modifiers, CellCentre(x, y));

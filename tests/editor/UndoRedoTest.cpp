@@ -3,7 +3,6 @@
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -69,24 +68,19 @@ protected:
     }
 
     TMapSnapshot Document() const { return TMapSnapshot(Form.Map, Form.grdTiles->Selection()); }
-    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
     QString UndoCaption() const { return Form.Menu.miEditUndo->text(); }
     QString RedoCaption() const { return Form.Menu.miEditRedo->text(); }
 };
 
 TEST_F(TUndoRedoTest, EveryKindOfStepIsUndoneAndRedoneExactly)
 {
-    const auto clickWith = [this](QToolButton* tool) {
-        tool->click();
-        Form.grdTilesMouseUp(Qt::LeftButton);
-    };
     const struct {
         const char* Step;
         TGridRect Selection;
         std::function<void()> Run;
     } steps[] = {
-        {"Paint", {25, 25, 45, 45}, [&] { clickWith(Form.Tools.sbForest); }},
-        {"Mine", {25, 25, 45, 45}, [&] { clickWith(Form.Tools.sbMine); }},
+        {"Paint", {25, 25, 45, 45}, [this] { ApplyTool(Form.Tools.sbForest); }},
+        {"Mine", {25, 25, 45, 45}, [this] { ApplyTool(Form.Tools.sbMine); }},
         {"Clear", {28, 28, 42, 42}, [this] { Form.Menu.miEditClear->trigger(); }},
         {"Cut", {28, 28, 42, 42}, [this] { Form.Menu.miEditCut->trigger(); }},
         {"Paste", {40, 40, 50, 50},
@@ -98,12 +92,12 @@ TEST_F(TUndoRedoTest, EveryKindOfStepIsUndoneAndRedoneExactly)
         {"Flip Y", {20, 25, 44, 45}, [this] { Form.Tools.sbFlipY->click(); }},
         {"Rotate", {25, 25, 45, 30}, [this] { Form.Tools.sbRotateACW->click(); }},
         {"Centre Map", {1, 2, 3, 4}, [this] { Form.Menu.miEditCentreMap->trigger(); }},
-        {"Place Pill", {22, 22, 22, 22}, [&] { clickWith(Form.Tools.sbPill); }},
-        {"Remove Pill", {41, 41, 41, 41}, [&] { clickWith(Form.Tools.sbPill); }},
-        {"Place Base", {22, 22, 22, 22}, [&] { clickWith(Form.Tools.sbBase); }},
-        {"Remove Base", {35, 36, 35, 36}, [&] { clickWith(Form.Tools.sbBase); }},
-        {"Place Start", {120, 120, 120, 120}, [&] { clickWith(Form.Tools.sbStart); }},
-        {"Remove Start", {100, 100, 100, 100}, [&] { clickWith(Form.Tools.sbStart); }},
+        {"Place Pill", {22, 22, 22, 22}, [this] { ApplyTool(Form.Tools.sbPill); }},
+        {"Remove Pill", {41, 41, 41, 41}, [this] { ApplyTool(Form.Tools.sbPill); }},
+        {"Place Base", {22, 22, 22, 22}, [this] { ApplyTool(Form.Tools.sbBase); }},
+        {"Remove Base", {35, 36, 35, 36}, [this] { ApplyTool(Form.Tools.sbBase); }},
+        {"Place Start", {120, 120, 120, 120}, [this] { ApplyTool(Form.Tools.sbStart); }},
+        {"Remove Start", {100, 100, 100, 100}, [this] { ApplyTool(Form.Tools.sbStart); }},
         {"Properties", {41, 41, 41, 41},
          [this] {
              WhenDialogIsUp(&Form, [](QDialog& dialog) {
@@ -151,8 +145,7 @@ TEST_F(TUndoRedoTest, CommandsThatChangeNothingAddNoStep)
     Form.Map = TMap();
     Form.Map.Cells[25][25] = Grass;
     Select({25, 25, 25, 25});
-    Form.Tools.sbGrass->click();
-    Form.grdTilesMouseUp(Qt::LeftButton);
+    ApplyTool(Form.Tools.sbGrass);
     Form.Menu.miEditCopy->trigger();
     Form.Tools.sbFlipY->click(); // runs and counts as a change, but the cell stays as it was
     Form.Tools.sbBase->click();
@@ -203,8 +196,7 @@ TEST_F(TUndoRedoTest, UndoRepaintsTheBlockAroundEachRestoredCell)
 {
     Form.Map = TMap();
     Select({30, 30, 30, 30});
-    Form.Tools.sbGrass->click();
-    Form.grdTilesMouseUp(Qt::LeftButton);
+    ApplyTool(Form.Tools.sbGrass);
     QCoreApplication::processEvents();
 
     Form.Menu.miEditUndo->trigger();
@@ -241,10 +233,7 @@ TEST_F(TUndoRedoTest, NewAndASuccessfulOpenClearTheHistoryAndSaveKeepsIt)
     Form.miFileSaveClick();
     EXPECT_EQ(Form.History->count(), 1);
 
-    QFile bad(PathIn("bad.map"));
-    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-    bad.write("not a map");
-    bad.close();
+    WriteBytes(PathIn("bad.map"), "not a map");
     EXPECT_FALSE(Form.LoadMap(PathIn("bad.map")));
     EXPECT_EQ(Form.History->count(), 1);
 
