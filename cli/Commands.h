@@ -19,30 +19,26 @@ int RunResave(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 
-inline void ReportMapError(const EMapError& error, std::ostream& err)
-{
-    err << "gridmoor-map: " << error.what() << '\n';
-}
-
-// Both report the load's or save's own message on failure and return false.
-inline bool LoadMapFile(const std::string& fileName, TMap& map, std::ostream& err)
+// Runs work, a load or a save; when it fails, reports the failure's own message
+// and returns false.
+template <class TWork>
+bool ReportingFailure(std::ostream& err, TWork work)
 {
     try {
-        map.LoadFromFile(fileName);
+        work();
         return true;
     } catch (const EMapError& error) {
-        ReportMapError(error, err);
+        err << "gridmoor-map: " << error.what() << '\n';
         return false;
     }
+}
+
+inline bool LoadMapFile(const std::string& fileName, TMap& map, std::ostream& err)
+{
+    return ReportingFailure(err, [&] { map.LoadFromFile(fileName); });
 }
 
 inline bool SaveMapFile(const std::string& fileName, TMap& map, std::ostream& err)
 {
-    try {
-        map.SaveToFile(fileName);
-        return true;
-    } catch (const EMapError& error) {
-        ReportMapError(error, err);
-        return false;
-    }
+    return ReportingFailure(err, [&] { map.SaveToFile(fileName); });
 }

@@ -1,11 +1,10 @@
+#include <QBuffer>
 #include <QFileInfo>
 #include <QImageWriter>
-#include <QSaveFile>
 
 #include "Commands.h"
-#include "Map.h"
-#include "MapError.h"
 #include "MapRender.h"
+#include "ReplaceFile.h"
 #include "Usage.h"
 
 namespace {
@@ -21,15 +20,20 @@ const char* ImageFormatFor(const std::string& fileName)
     return nullptr;
 }
 
-// Goes to a new file that then replaces the target, so a failed write leaves
-// an existing file as it was.
+// Replaces the file as a map file is replaced, so a failed write leaves an
+// existing file as it was.
 bool WriteImage(const QImage& image, const std::string& fileName, const char* format)
 {
-    QSaveFile file(QString::fromStdString(fileName));
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
+    if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, format).write(image))
         return false;
-    QImageWriter writer(&file, format);
-    return writer.write(image) && file.commit();
+    try {
+        ReplaceFile(fileName, std::vector<uint8_t>(encoded.begin(), encoded.end()));
+        return true;
+    } catch (const EMapError&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -55,16 +59,12 @@ int RunRender(const TCommandArgs& args, std::ostream&, std::ostream& err)
         return UsageError(err);
 
     TMap map;
-    try {
-        map.LoadFromFile(in);
-    } catch (const EMapError& error) {
-        err << "gridmoor-map: " << error.what() << "\n";
-        return 1;
-    }
+    if (!LoadMapFile(in, map, err))
+        return ExitFileFailed;
     const QImage image = RenderMap(map, LoadMapPictures(), gridLines ? GridLinesOn : GridLinesOff);
     if (!WriteImage(image, out, format)) {
         err << "gridmoor-map: cannot write " << out << "\n";
-        return 1;
+        return ExitFileFailed;
     }
     return 0;
 }

@@ -2,8 +2,6 @@
 #include <cctype>
 
 #include "Commands.h"
-#include "Map.h"
-#include "MapError.h"
 #include "Thumbnail.h"
 #include "Usage.h"
 
@@ -39,13 +37,10 @@ int RunThumbnail(const TCommandArgs& args, std::ostream&, std::ostream& err)
     if (EndsWithNoCase(output, ".jpg") || EndsWithNoCase(output, ".jpeg"))
         jpeg = true;
 
-    try {
-        TMap map;
-        map.LoadFromFile(files[0]);
-        SaveThumbnail(BuildThumbnail(map), output, jpeg ? TImageFormat::Jpeg : TImageFormat::Bmp);
-    } catch (const EMapError& error) {
-        err << "gridmoor-map: " << error.what() << '\n';
-        return 1;
-    }
+    TMap map;
+    const TImageFormat format = jpeg ? TImageFormat::Jpeg : TImageFormat::Bmp;
+    if (!LoadMapFile(files[0], map, err) ||
+        !ReportingFailure(err, [&] { SaveThumbnail(BuildThumbnail(map), output, format); }))
+        return ExitFileFailed;
     return 0;
 }

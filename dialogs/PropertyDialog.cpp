@@ -160,8 +160,6 @@ bool TPropertyDialog::ValidateFields()
 
 void TPropertyDialog::FieldsToRecord()
 {
-    if (FirstFailingRow() >= 0)
-        return;
     for (size_t row = 0; row < Form.Rows.size(); ++row) {
         const auto value = uint8_t(*ReadValue(ValueBoxes[row].Box));
         uint8_t& stored = *Form.Rows[row].Value;

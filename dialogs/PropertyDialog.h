@@ -46,11 +46,6 @@ public:
     bool EditRecord();
     bool RecordChanged() const { return Changed; }
 
-    void RecordToFields();
-    bool ValidateFields();
-    // Stores nothing unless every value row passes its check.
-    void FieldsToRecord();
-
     QLineEdit* const edtX;
     QLineEdit* const edtY;
     QPushButton* const btnOk;
@@ -67,6 +62,10 @@ private:
     };
 
     void FormShow();
+    void RecordToFields();
+    bool ValidateFields();
+    // Only once ValidateFields has passed.
+    void FieldsToRecord();
     void btnOkClick();
     int FirstFailingRow() const;
     void CentreOnScreen();

@@ -8,6 +8,7 @@
 
 #include "Map.h"
 #include "MapError.h"
+#include "ReplaceFile.h"
 
 namespace {
 
@@ -97,15 +98,15 @@ std::string TempNameBeside(const std::string& target)
     return directory + ".gridmoor-save-XXXXXX";
 }
 
-// The bytes go to a new file beside the target, which then replaces the target
-// in one rename: a failure at any point leaves the old file as it was.
+} // namespace
+
 void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
 {
     const std::string target = ResolvedTarget(fileName);
     struct stat existing {};
     const bool exists = ::stat(target.c_str(), &existing) == 0;
-    // The rename would get past a write-protected file, or put a map in place of
-    // a device or a pipe; refuse as a plain write would.
+    // The rename would get past a write-protected file, or put a regular file in
+    // place of a device or a pipe; refuse as a plain write would.
     if (exists && (::access(target.c_str(), W_OK) != 0 || !S_ISREG(existing.st_mode)))
         throw EMapError("Cannot create file " + fileName);
     const mode_t mode = exists ? (existing.st_mode & 07777) : NewFileMode();
@@ -126,8 +127,6 @@ void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
         throw EMapError("Cannot create file " + fileName);
     }
 }
-
-} // namespace
 
 void TMap::LoadFromFile(const std::string& fileName)
 {

@@ -1,8 +1,17 @@
-#include "TileIndex.h"
-
 #include "Map.h"
 
 namespace {
+
+// Sets of terrain codes that the neighbour masks count.
+enum class TTerrainSet : uint32_t {
+    Building = (1u << 0) | (1u << 8),
+    RiverBank = (1u << 0) | (1u << 1) | (1u << 4) | (1u << 9) | (1u << 12) | (1u << 16),
+    Swamp = (1u << 2) | (1u << 10),
+    Forest = (1u << 5) | (1u << 13),
+    DeepSea = 1u << 16,
+    Road = (1u << 4) | (1u << 12),
+    Water = (1u << 1) | (1u << 9) | (1u << 16),
+};
 
 int CodeAt(const TMap& map, int x, int y)
 {
@@ -24,8 +33,7 @@ constexpr int SideDy[4] = {-1, 0, 1, 0};
 
 int OppositeSide(int side) { return (side + 2) % 4; }
 
-} // namespace
-
+// Weights: above 1, right 2, below 4, left 8. Cells beyond the grid count as Deep Sea.
 int NeighbourMask(const TMap& map, int x, int y, TTerrainSet set)
 {
     int mask = 0;
@@ -35,9 +43,11 @@ int NeighbourMask(const TMap& map, int x, int y, TTerrainSet set)
     return mask;
 }
 
-int CornerMask(const TMap& map, int x, int y, TTerrainSet set)
+// Weights: upper right 1, lower right 2, lower left 4, upper left 8; a corner
+// counts when its diagonal cell and both flanking neighbours are in the set.
+// sides is the cell's NeighbourMask for the same set.
+int CornerMask(const TMap& map, int x, int y, TTerrainSet set, int sides)
 {
-    const int sides = NeighbourMask(map, x, y, set);
     int mask = 0;
     // Corner k lies between side k and the next side in the cycle.
     for (int corner = 0; corner < 4; ++corner) {
@@ -69,13 +79,13 @@ int RoadTile(const TMap& map, int x, int y)
         if (endings > 0)
             return 176 + endings;
     }
-    return (CornerMask(map, x, y, TTerrainSet::Road) == 0 ? 64 : 96) + road;
+    return (CornerMask(map, x, y, TTerrainSet::Road, road) == 0 ? 64 : 96) + road;
 }
 
 int BuildingTile(const TMap& map, int x, int y)
 {
     const int sides = NeighbourMask(map, x, y, TTerrainSet::Building);
-    const int corners = CornerMask(map, x, y, TTerrainSet::Building);
+    const int corners = CornerMask(map, x, y, TTerrainSet::Building, sides);
     if (corners == 0)
         return sides;
     switch (sides) {
@@ -90,6 +100,8 @@ int BuildingTile(const TMap& map, int x, int y)
     default: return corners == 1 ? 126 : corners == 8 ? 125 : 127;
     }
 }
+
+} // namespace
 
 int TMap::TileIndex(int x, int y) const
 {

@@ -109,7 +109,7 @@ TEditResult TMapChange::Restore(TMap& map, const TState& state, const TState& ot
             for (int y = Area.Top; y <= Area.Bottom; ++y, ++i) {
                 if (state.Block[i] != other.Block[i]) {
                     map.Cells[x][y] = state.Block[i];
-                    result.TerrainCells.push_back({static_cast<uint8_t>(x), static_cast<uint8_t>(y)});
+                    result.TerrainCells.push_back(CellAt(x, y));
                 }
             }
         }

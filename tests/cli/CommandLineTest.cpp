@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -8,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -24,11 +24,6 @@ std::string ReadText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const TBytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -50,16 +45,8 @@ std::string Repeat(const std::string& piece, int times)
 
 const char* const UsageFirstLine = "usage: gridmoor-map info FILE";
 
-class CommandLine : public ::testing::Test {
+class CommandLine : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "gridmoor-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(Dir); }
-
     // Arguments are passed to the shell as they are: keep them free of blanks and quotes.
     TResult Run(const std::string& arguments, const std::string& stdoutPath = "")
     {
@@ -77,8 +64,6 @@ protected:
         map.SaveToFile(path);
         return path;
     }
-
-    fs::path Dir;
 };
 
 TMap SmallMap()
@@ -149,8 +134,7 @@ TEST_F(CommandLine, ResaveRewritesAMapInCanonicalForm)
     ASSERT_EQ(result.Status, 0) << result.Err;
     TBytes canonical = header;
     canonical.insert(canonical.end(), {0x09, 0x14, 0x0A, 0x14, 0xB7, 0x24, 0x52, 0x12, 0x20, 0x04, 0xFF, 0xFF, 0xFF});
-    const std::string saved = ReadText(Dir / "out.map");
-    EXPECT_EQ(TBytes(saved.begin(), saved.end()), canonical);
+    EXPECT_EQ(ReadBytes(Dir / "out.map"), canonical);
 }
 
 TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)

@@ -1,9 +1,5 @@
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,34 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
-#include "MapError.h"
+#include "MapFixtures.h"
 #include "MapTestSupport.h"
+#include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-TBytes ReadBytes(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return TBytes(std::istreambuf_iterator<char>(in), {});
-}
-
-void WriteBytes(const fs::path& path, const TBytes& bytes)
-{
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-}
-
-template <class TAction>
-std::string ErrorOf(TAction action)
-{
-    try {
-        action();
-        return "";
-    } catch (const EMapError& error) {
-        return error.what();
-    }
-}
 
 mode_t ModeOf(const fs::path& path)
 {
@@ -47,20 +22,8 @@ mode_t ModeOf(const fs::path& path)
     return info.st_mode & 07777;
 }
 
-class MapFile : public ::testing::Test {
+class MapFile : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        std::string pattern = (fs::temp_directory_path() / "gridmoor-mapfile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        Dir = pattern;
-    }
-    void TearDown() override
-    {
-        ::chmod(Dir.c_str(), 0700);
-        fs::remove_all(Dir);
-    }
-
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
@@ -81,8 +44,6 @@ protected:
         EXPECT_EQ(ReadBytes(target), old);
         EXPECT_EQ(Entries(), before);
     }
-
-    fs::path Dir;
 };
 
 // The checks below rely on permissions, which do not stop root.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapFixtures.h"
 #include "MapTestSupport.h"
 
 TEST(MapModel, NewMapIsEmptyDeepSea)

@@ -1,9 +1,5 @@
 #include "MapTestSupport.h"
 
-#include <cstring>
-
-#include "MapError.h"
-
 const TBytes EndMarker = {0x04, 0xFF, 0xFF, 0xFF};
 
 TBytes FileHeader(uint8_t version, uint8_t pills, uint8_t bases, uint8_t starts)
@@ -39,45 +35,4 @@ TMap SampleMap()
     map.Starts.SetCount(1);
     map.Start(0) = {128, 129, 15};
     return map;
-}
-
-std::string LoadError(TMap& map, const TBytes& bytes)
-{
-    try {
-        map.LoadFromBuffer(bytes.data(), bytes.size());
-        return "";
-    } catch (const EMapError& error) {
-        return error.what();
-    }
-}
-
-namespace {
-
-::testing::AssertionResult SameList(const char* name, const TStaticList& expected, const TStaticList& actual)
-{
-    if (expected.Count() != actual.Count())
-        return ::testing::AssertionFailure() << name << " count " << actual.Count() << ", expected " << expected.Count();
-    const size_t bytes = static_cast<size_t>(expected.Count()) * expected.ItemSize();
-    if (bytes > 0 && std::memcmp(expected.List(), actual.List(), bytes) != 0)
-        return ::testing::AssertionFailure() << name << " records differ";
-    return ::testing::AssertionSuccess();
-}
-
-} // namespace
-
-::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual)
-{
-    if (std::memcmp(&expected.Header, &actual.Header, sizeof(TMapHeader)) != 0)
-        return ::testing::AssertionFailure() << "headers differ";
-    for (auto result : {SameList("pill", expected.Pills, actual.Pills), SameList("base", expected.Bases, actual.Bases),
-                        SameList("start", expected.Starts, actual.Starts)})
-        if (!result)
-            return result;
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y)
-            if (expected.Cells[x][y] != actual.Cells[x][y])
-                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is "
-                                                     << int(actual.Cells[x][y]) << ", expected "
-                                                     << int(expected.Cells[x][y]);
-    return ::testing::AssertionSuccess();
 }

@@ -5,9 +5,8 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "Map.h"
+#include "MapError.h"
 
 using TBytes = std::vector<uint8_t>;
 
@@ -20,8 +19,20 @@ TBytes Concat(std::initializer_list<TBytes> parts);
 // and mixed terrain, band included. Column 255 stays Deep Sea, which a file cannot hold.
 TMap SampleMap();
 
-// The load's message, or "" when it succeeded.
-std::string LoadError(TMap& map, const TBytes& bytes);
+// The message of the EMapError that action throws, or "" when it succeeds.
+template <class TAction>
+std::string ErrorOf(TAction action)
+{
+    try {
+        action();
+        return "";
+    } catch (const EMapError& error) {
+        return error.what();
+    }
+}
 
-// Header, list contents and every cell; names the first difference.
-::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
+// The load's message, or "" when it succeeded.
+inline std::string LoadError(TMap& map, const TBytes& bytes)
+{
+    return ErrorOf([&] { map.LoadFromBuffer(bytes.data(), bytes.size()); });
+}

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapFixtures.h"
 #include "MapTestSupport.h"
 
 namespace {

@@ -62,21 +62,3 @@ testing::AssertionResult Shows(const TDrawnCell& cell, const TPicture& picture, 
 }
 
 int SourcePixel(int cellSize, int pixel) { return cellSize == 17 && pixel > 8 ? pixel - 1 : pixel; }
-
-void AddPill(TMap& map, int x, int y, uint8_t armour)
-{
-    map.Pills.SetCount(map.Pills.Count() + 1);
-    map.Pill(map.Pills.Count() - 1) = TPillInfo{uint8_t(x), uint8_t(y), 0, armour, 0};
-}
-
-void AddBase(TMap& map, int x, int y)
-{
-    map.Bases.SetCount(map.Bases.Count() + 1);
-    map.Base(map.Bases.Count() - 1) = TBaseInfo{uint8_t(x), uint8_t(y), 0, 0, 0, 0};
-}
-
-void AddStart(TMap& map, int x, int y, uint8_t direction)
-{
-    map.Starts.SetCount(map.Starts.Count() + 1);
-    map.Start(map.Starts.Count() - 1) = TStartInfo{uint8_t(x), uint8_t(y), direction};
-}

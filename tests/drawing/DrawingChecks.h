@@ -3,14 +3,12 @@
 #include <QImage>
 #include <QRect>
 
-#include <cstdint>
 #include <functional>
 
 #include <gtest/gtest.h>
 
+#include "MapFixtures.h"
 #include "SyntheticPictures.h"
-
-class TMap;
 
 // Paints the canvas around a drawing, so that stray pixels show.
 constexpr QRgb Sentinel = qRgb(10, 20, 30);
@@ -41,7 +39,3 @@ testing::AssertionResult Shows(const TDrawnCell& cell, const TPicture& picture, 
 // The source pixel that pixel `pixel` of a cell of cellSize shows: a 17-pixel
 // cell shows the middle pixel 8 twice.
 int SourcePixel(int cellSize, int pixel);
-
-void AddPill(TMap& map, int x, int y, uint8_t armour);
-void AddBase(TMap& map, int x, int y);
-void AddStart(TMap& map, int x, int y, uint8_t direction);

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "Commands.h"
-#include "DrawingChecks.h"
 #include "Map.h"
+#include "MapFixtures.h"
 #include "MapRender.h"
 
 namespace {

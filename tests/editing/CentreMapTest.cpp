@@ -34,7 +34,7 @@ TEST(CentreMap, NothingToMoveDoesNothing)
     Fill(centred, {126, 126, 128, 128}, Road); // middle (127, 127)
     const TMap before = centred;
     EXPECT_TRUE(DoesNothing(CentreMap(centred)));
-    EXPECT_TRUE(SameContent(before, centred));
+    EXPECT_TRUE(SameMap(before, centred));
 }
 
 TEST(CentreMap, LoneStartMovesToTheMiddle)

@@ -41,7 +41,7 @@ TEST(CopySelection, CopyLeavesTheMapAlone)
     Fill(map, {0, 0, 255, 255}, Swamp);
     const TMap before = map;
     EXPECT_TRUE(DoesNothing(CopySelection(map, {0, 0, 255, 255}, false).Edit));
-    EXPECT_TRUE(SameContent(before, map));
+    EXPECT_TRUE(SameMap(before, map));
 }
 
 TEST(CopySelection, CutCopiesThenClears)

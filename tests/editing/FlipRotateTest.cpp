@@ -61,7 +61,7 @@ TEST(FlipRotate, RegionMustLieInsideTheEditableArea)
                 EXPECT_TRUE(result.Modified && result.CheckObjects && result.RefreshStatus) << command.Name;
             } else {
                 EXPECT_TRUE(IsRefusal(result)) << command.Name << " " << c.Selection.Left << "," << c.Selection.Top;
-                EXPECT_TRUE(SameContent(before, map)) << command.Name;
+                EXPECT_TRUE(SameMap(before, map)) << command.Name;
             }
         }
 }
@@ -135,10 +135,10 @@ TEST(FlipRotate, FourTurnsOrATurnAndBackRestore)
     const TGridRect square{50, 50, 119, 119};
     for (int turn = 0; turn < 4; ++turn)
         RotateSelection(map, square, turn % 2 == 0);
-    EXPECT_TRUE(SameContent(before, map));
+    EXPECT_TRUE(SameMap(before, map));
     for (int turn = 0; turn < 4; ++turn)
         RotateSelection(map, square, true);
-    EXPECT_TRUE(SameContent(before, map));
+    EXPECT_TRUE(SameMap(before, map));
 }
 
 TEST(FlipRotate, SquaresTheShorterSideAndSelectsTheSquare)

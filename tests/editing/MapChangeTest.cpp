@@ -39,7 +39,7 @@ TEST_F(MapChangeTest, UndoAndRedoRestoreTerrainListsAndSelection)
     ASSERT_TRUE(change.ChangesDocument());
 
     const TEditResult undo = change.Undo(Map);
-    EXPECT_TRUE(SameContent(original, Map));
+    EXPECT_TRUE(SameMap(original, Map));
     EXPECT_EQ(Map.Pill(0).X, 20);
     EXPECT_EQ(undo.Selection, SelectionBefore);
     EXPECT_TRUE(undo.Modified);
@@ -49,7 +49,7 @@ TEST_F(MapChangeTest, UndoAndRedoRestoreTerrainListsAndSelection)
     EXPECT_TRUE(HasCell(undo.ObjectCells, 20, 20));
 
     const TEditResult redo = change.Redo(Map);
-    EXPECT_TRUE(SameContent(edited, Map));
+    EXPECT_TRUE(SameMap(edited, Map));
     EXPECT_EQ(redo.Selection, selectionAfter);
 }
 
@@ -63,7 +63,7 @@ TEST_F(MapChangeTest, ObjectOnlyStepRestoresRecordsByteForByte)
 
     ASSERT_TRUE(change.ChangesDocument());
     const TEditResult undo = change.Undo(Map);
-    EXPECT_TRUE(SameContent(original, Map));
+    EXPECT_TRUE(SameMap(original, Map));
     EXPECT_TRUE(undo.TerrainCells.empty());
 }
 

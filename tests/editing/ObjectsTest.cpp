@@ -11,14 +11,14 @@ struct TKind {
     const char* Name;
     TToggle Toggle;
     TStaticList TMap::*List;
-    void (*Add)(TMap&, uint8_t, uint8_t);
+    void (*Add)(TMap&, int, int);
     uint8_t Ground; // terrain that carries the kind
 };
 
 const TKind Kinds[] = {
-    {"pill", TogglePill, &TMap::Pills, AddPill, Grass},
+    {"pill", TogglePill, &TMap::Pills, [](TMap& map, int x, int y) { AddPill(map, x, y); }, Grass},
     {"base", ToggleBase, &TMap::Bases, AddBase, Road},
-    {"start", ToggleStart, &TMap::Starts, AddStart, DeepSea},
+    {"start", ToggleStart, &TMap::Starts, [](TMap& map, int x, int y) { AddStart(map, x, y); }, DeepSea},
 };
 
 } // namespace
@@ -77,7 +77,7 @@ TEST(ToggleObject, AnotherKindOnTheCellRefuses)
             standing.Add(map, 70, 70);
             const TMap before = map;
             EXPECT_TRUE(IsRefusal(clicked.Toggle(map, 70, 70))) << clicked.Name << " over " << standing.Name;
-            EXPECT_TRUE(SameContent(before, map)) << clicked.Name << " over " << standing.Name;
+            EXPECT_TRUE(SameMap(before, map)) << clicked.Name << " over " << standing.Name;
         }
 }
 
@@ -101,7 +101,7 @@ TEST(ToggleObject, SixteenPerKindAndNewOnesGoLast)
 
         const TMap full = map;
         EXPECT_TRUE(IsRefusal(kind.Toggle(map, 40, 20))) << kind.Name;
-        EXPECT_TRUE(SameContent(full, map)) << kind.Name;
+        EXPECT_TRUE(SameMap(full, map)) << kind.Name;
 
         kind.Toggle(map, 22, 20);
         ASSERT_FALSE(kind.Toggle(map, 40, 20).Refused) << kind.Name;

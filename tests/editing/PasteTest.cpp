@@ -43,7 +43,7 @@ TEST(PasteText, TextThatIsNotClipboardTextDoesNothing)
     for (const std::string& text : texts) {
         TMap map = Background();
         EXPECT_TRUE(DoesNothing(PasteText(map, {20, 30, 40, 50}, text))) << text;
-        EXPECT_TRUE(SameContent(Background(), map)) << text;
+        EXPECT_TRUE(SameMap(Background(), map)) << text;
     }
 }
 

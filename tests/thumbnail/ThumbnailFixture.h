@@ -5,24 +5,7 @@
 #include <QString>
 
 #include "Map.h"
-
-inline void AddPill(TMap& map, uint8_t x, uint8_t y)
-{
-    map.Pills.SetCount(map.Pills.Count() + 1);
-    map.Pill(map.Pills.Count() - 1) = TPillInfo{x, y, 0xFF, 15, 50};
-}
-
-inline void AddBase(TMap& map, uint8_t x, uint8_t y)
-{
-    map.Bases.SetCount(map.Bases.Count() + 1);
-    map.Base(map.Bases.Count() - 1) = TBaseInfo{x, y, 0xFF, 90, 90, 90};
-}
-
-inline void AddStart(TMap& map, uint8_t x, uint8_t y)
-{
-    map.Starts.SetCount(map.Starts.Count() + 1);
-    map.Start(map.Starts.Count() - 1) = TStartInfo{x, y, 0};
-}
+#include "MapFixtures.h"
 
 // Land with every kind of terrain and all three kinds of object, some sharing a cell.
 inline TMap MixedMap()

@@ -1,0 +1,56 @@
+#include "MapFixtures.h"
+
+#include <cstring>
+
+namespace {
+
+template <class TRecord>
+void Append(TStaticList& list, const TRecord& record)
+{
+    list.SetCount(list.Count() + 1);
+    list.Item<TRecord>(list.Count() - 1) = record;
+}
+
+::testing::AssertionResult SameList(const char* name, const TStaticList& expected, const TStaticList& actual)
+{
+    if (expected.Count() != actual.Count())
+        return ::testing::AssertionFailure() << name << " count " << actual.Count() << ", expected " << expected.Count();
+    const size_t bytes = static_cast<size_t>(expected.Count()) * expected.ItemSize();
+    if (bytes > 0 && std::memcmp(expected.List(), actual.List(), bytes) != 0)
+        return ::testing::AssertionFailure() << name << " records differ";
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+void AddPill(TMap& map, int x, int y, uint8_t armour)
+{
+    Append(map.Pills, TPillInfo{uint8_t(x), uint8_t(y), 1, armour, 3});
+}
+
+void AddBase(TMap& map, int x, int y)
+{
+    Append(map.Bases, TBaseInfo{uint8_t(x), uint8_t(y), 1, 2, 3, 4});
+}
+
+void AddStart(TMap& map, int x, int y, uint8_t direction)
+{
+    Append(map.Starts, TStartInfo{uint8_t(x), uint8_t(y), direction});
+}
+
+::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual)
+{
+    if (std::memcmp(&expected.Header, &actual.Header, sizeof(TMapHeader)) != 0)
+        return ::testing::AssertionFailure() << "headers differ";
+    for (auto result : {SameList("pill", expected.Pills, actual.Pills), SameList("base", expected.Bases, actual.Bases),
+                        SameList("start", expected.Starts, actual.Starts)})
+        if (!result)
+            return result;
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            if (expected.Cells[x][y] != actual.Cells[x][y])
+                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is "
+                                                     << int(actual.Cells[x][y]) << ", expected "
+                                                     << int(expected.Cells[x][y]);
+    return ::testing::AssertionSuccess();
+}

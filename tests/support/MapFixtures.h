@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "Map.h"
+
+// Objects appended as a file can bring them: on any terrain, beyond any limit.
+void AddPill(TMap& map, int x, int y, uint8_t armour = 2);
+void AddBase(TMap& map, int x, int y);
+void AddStart(TMap& map, int x, int y, uint8_t direction = 5);
+
+// Header, list contents and every cell; names the first difference.
+::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
