@@ -2,22 +2,23 @@
 
 #include <ostream>
 #include <string>
-#include <vector>
 
+#include "CommandLine.h"
 #include "Map.h"
 #include "MapError.h"
 
-// Each command takes its own arguments (after the command word) and returns
-// the exit status: 0 done, 1 a file could not be loaded or saved, 2 bad usage.
-using TCommandArgs = std::vector<std::string>;
+// Runs gridmoor-map with the words after the program's name and returns the
+// exit status: 0 done, 1 a file could not be loaded or saved, 2 wrong usage.
+int RunGridmoorMap(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 
 constexpr int ExitFileFailed = 1;
 
-int RunInfo(const TCommandArgs& args, std::ostream& out, std::ostream& err);
-int RunDump(const TCommandArgs& args, std::ostream& out, std::ostream& err);
-int RunResave(const TCommandArgs& args, std::ostream& out, std::ostream& err);
-int RunRender(const TCommandArgs& args, std::ostream& out, std::ostream& err);
-int RunThumbnail(const TCommandArgs& args, std::ostream& out, std::ostream& err);
+// Each command gets the file names and flags its row in the command table asks for.
+int RunInfo(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunDump(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunResave(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunRender(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 
 // Runs work, a load or a save; when it fails, reports the failure's own message
 // and returns false.

@@ -2,7 +2,6 @@
 #include <string>
 
 #include "Commands.h"
-#include "Usage.h"
 
 namespace {
 
@@ -46,12 +45,10 @@ void PutTerrain(std::string& text, const TMap& map)
 
 } // namespace
 
-int RunDump(const TCommandArgs& args, std::ostream& out, std::ostream& err)
+int RunDump(const TParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 1)
-        return UsageError(err);
     TMap map;
-    if (!LoadMapFile(args[0], map, err))
+    if (!LoadMapFile(args.Files[0], map, err))
         return ExitFileFailed;
 
     std::string text;

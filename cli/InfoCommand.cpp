@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "Commands.h"
-#include "Usage.h"
 
 namespace {
 
@@ -28,12 +27,10 @@ TLand SurveyLand(const TMap& map)
 
 } // namespace
 
-int RunInfo(const TCommandArgs& args, std::ostream& out, std::ostream& err)
+int RunInfo(const TParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    if (args.size() != 1)
-        return UsageError(err);
     TMap map;
-    if (!LoadMapFile(args[0], map, err))
+    if (!LoadMapFile(args.Files[0], map, err))
         return ExitFileFailed;
 
     const TLand land = SurveyLand(map);

@@ -1,24 +1,15 @@
 #include <QBuffer>
-#include <QFileInfo>
 #include <QImageWriter>
 
 #include "Commands.h"
 #include "MapRender.h"
+#include "OutputFormat.h"
 #include "ReplaceFile.h"
-#include "Usage.h"
 
 namespace {
 
-// The image format that the file's extension names, or nullptr.
-const char* ImageFormatFor(const std::string& fileName)
-{
-    const QString suffix = QFileInfo(QString::fromStdString(fileName)).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return "png";
-    if (suffix == QLatin1String("bmp"))
-        return "bmp";
-    return nullptr;
-}
+// The image writer's format for each extension that render writes.
+constexpr TOutputFormat<const char*> RenderFormats[] = {{".png", "png"}, {".bmp", "bmp"}};
 
 // Replaces the file as a map file is replaced, so a failed write leaves an
 // existing file as it was.
@@ -38,30 +29,16 @@ bool WriteImage(const QImage& image, const std::string& fileName, const char* fo
 
 } // namespace
 
-int RunRender(const TCommandArgs& args, std::ostream&, std::ostream& err)
+int RunRender(const TParsedArgs& args, std::ostream&, std::ostream& err)
 {
-    std::vector<std::string> files;
-    bool gridLines = false;
-    for (const std::string& arg : args) {
-        if (arg == "--grid")
-            gridLines = true;
-        else if (arg.rfind("--", 0) == 0)
-            return UsageError(err);
-        else
-            files.push_back(arg);
-    }
-    if (files.size() != 2)
-        return UsageError(err);
-    const std::string& in = files[0];
-    const std::string& out = files[1];
-    const char* format = ImageFormatFor(out);
-    if (!format)
-        return UsageError(err);
+    const std::string& in = args.Files[0];
+    const std::string& out = args.Files[1];
+    const char* format = OutputFormatFor("render", out, RenderFormats);
 
     TMap map;
     if (!LoadMapFile(in, map, err))
         return ExitFileFailed;
-    const QImage image = RenderMap(map, LoadMapPictures(), gridLines ? GridLinesOn : GridLinesOff);
+    const QImage image = RenderMap(map, LoadMapPictures(), args.Has("--grid") ? GridLinesOn : GridLinesOff);
     if (!WriteImage(image, out, format)) {
         err << "gridmoor-map: cannot write " << out << "\n";
         return ExitFileFailed;

@@ -1,45 +1,25 @@
-#include <algorithm>
-#include <cctype>
-
 #include "Commands.h"
+#include "OutputFormat.h"
 #include "Thumbnail.h"
-#include "Usage.h"
 
 namespace {
 
-bool EndsWithNoCase(const std::string& text, const std::string& ending)
-{
-    return text.size() >= ending.size() &&
-           std::equal(ending.rbegin(), ending.rend(), text.rbegin(), [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-           });
-}
+constexpr TOutputFormat<TImageFormat> ThumbnailFormats[] = {
+    {".bmp", TImageFormat::Bmp}, {".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
+constexpr TOutputFormat<TImageFormat> JpegFormats[] = {{".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 
 } // namespace
 
 // thumbnail IN OUT [--jpeg]: the picture of the thumbnail dialog, written as
-// its Save As writes it. OUT ending in .jpg or .jpeg also asks for JPEG.
-int RunThumbnail(const TCommandArgs& args, std::ostream&, std::ostream& err)
+// its Save As writes it, in the format that OUT's extension names. --jpeg asks
+// for JPEG, so with it OUT must have a JPEG name.
+int RunThumbnail(const TParsedArgs& args, std::ostream&, std::ostream& err)
 {
-    std::vector<std::string> files;
-    bool jpeg = false;
-    for (const std::string& arg : args) {
-        if (arg == "--jpeg")
-            jpeg = true;
-        else if (arg.size() > 1 && arg[0] == '-')
-            return UsageError(err);
-        else
-            files.push_back(arg);
-    }
-    if (files.size() != 2)
-        return UsageError(err);
-    const std::string& output = files[1];
-    if (EndsWithNoCase(output, ".jpg") || EndsWithNoCase(output, ".jpeg"))
-        jpeg = true;
-
+    const std::string& output = args.Files[1];
+    const TImageFormat format = args.Has("--jpeg") ? OutputFormatFor("thumbnail --jpeg", output, JpegFormats)
+                                                   : OutputFormatFor("thumbnail", output, ThumbnailFormats);
     TMap map;
-    const TImageFormat format = jpeg ? TImageFormat::Jpeg : TImageFormat::Bmp;
-    if (!LoadMapFile(files[0], map, err) ||
+    if (!LoadMapFile(args.Files[0], map, err) ||
         !ReportingFailure(err, [&] { SaveThumbnail(BuildThumbnail(map), output, format); }))
         return ExitFileFailed;
     return 0;

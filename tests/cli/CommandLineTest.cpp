@@ -47,13 +47,14 @@ const char* const UsageFirstLine = "usage: gridmoor-map info FILE";
 
 class CommandLine : public ScratchFolderTest {
 protected:
-    // Arguments are passed to the shell as they are: keep them free of blanks and quotes.
+    // Runs in the scratch folder, so relative names land there. Arguments are
+    // passed to the shell as they are: keep them free of blanks and quotes.
     TResult Run(const std::string& arguments, const std::string& stdoutPath = "")
     {
         const fs::path out = stdoutPath.empty() ? Dir / "stdout" : fs::path(stdoutPath);
         const fs::path err = Dir / "stderr";
-        const std::string command =
-            std::string("'") + GRIDMOOR_MAP_EXE + "' " + arguments + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = "cd '" + Dir.string() + "' && '" + GRIDMOOR_MAP_EXE + "' " + arguments + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, stdoutPath.empty() ? ReadText(out) : "", ReadText(err)};
     }
@@ -155,7 +156,13 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
         {"", 2, UsageFirstLine},
-        {"frobnicate " + good, 2, UsageFirstLine},
+        {"frobnicate " + good, 2, "gridmoor-map: unknown command frobnicate\n" + std::string(UsageFirstLine)},
+        {"info --frob " + good, 2, "gridmoor-map: unknown option --frob\n" + std::string(UsageFirstLine)},
+        {"dump -x.map", 2, "gridmoor-map: unknown option -x.map\n"},
+        {"resave " + good + " out.map --grid", 2, "gridmoor-map: unknown option --grid\n"},
+        {"render " + good + " out.png --jpeg", 2, "gridmoor-map: unknown option --jpeg\n"},
+        {"thumbnail --grid " + good + " out.bmp", 2, "gridmoor-map: unknown option --grid\n"},
+        {"dump -- " + good + " " + good, 2, UsageFirstLine},
         {"info", 2, UsageFirstLine},
         {"dump " + good + " " + good, 2, UsageFirstLine},
         {"resave " + good, 2, UsageFirstLine},
@@ -168,6 +175,61 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart);
         EXPECT_EQ(result.Out, "");
     }
+}
+
+TEST_F(CommandLine, OptionsGoAnywhereAndDoubleDashEndsThem)
+{
+    TMap map = SmallMap();
+    Save(map, "-x.map");
+    const struct {
+        std::string Arguments;
+        std::string Written;
+    } cases[] = {
+        {"info -- -x.map", ""},
+        {"dump -- -x.map", ""},
+        {"resave -- -x.map -resaved.map", "-resaved.map"},
+        {"render -- -x.map -plain.png", "-plain.png"},
+        {"render --grid -- -x.map -grid.bmp", "-grid.bmp"},
+        {"thumbnail -- -x.map -thumbnail.bmp", "-thumbnail.bmp"},
+        {"thumbnail --jpeg -- -x.map -thumbnail.jpg", "-thumbnail.jpg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const TResult result = Run(c.Arguments);
+        EXPECT_EQ(result.Status, 0) << result.Err;
+        EXPECT_EQ(result.Err, "");
+        if (c.Written.empty())
+            EXPECT_EQ(result.Out.rfind("version 3", 0), 0u);
+        else
+            EXPECT_TRUE(fs::exists(Dir / c.Written) && fs::file_size(Dir / c.Written) > 0);
+    }
+}
+
+// The extension decides the format, checked before the map is read: a missing
+// map still gets the usage error.
+TEST_F(CommandLine, AnOutputNameOfAnotherFormatIsRefused)
+{
+    TMap map;
+    const std::string good = Save(map, "good.map");
+    const std::string missing = (Dir / "missing.map").string();
+    const struct {
+        std::string Arguments;
+        std::string Message;
+    } cases[] = {
+        {"render " + good + " out.jpg", "render cannot write out.jpg: it writes .png or .bmp files"},
+        {"render " + missing + " out --grid", "render cannot write out: it writes .png or .bmp files"},
+        {"thumbnail " + good + " out.png", "thumbnail cannot write out.png: it writes .bmp, .jpg or .jpeg files"},
+        {"thumbnail " + good + " out.bmp --jpeg", "thumbnail --jpeg cannot write out.bmp: it writes .jpg or .jpeg files"},
+        {"thumbnail --jpeg " + missing + " out", "thumbnail --jpeg cannot write out: it writes .jpg or .jpeg files"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Arguments);
+        const TResult result = Run(c.Arguments);
+        EXPECT_EQ(result.Status, 2);
+        EXPECT_EQ(result.Err.rfind("gridmoor-map: " + c.Message + "\n" + UsageFirstLine, 0), 0u) << result.Err;
+    }
+    for (const char* name : {"out.jpg", "out", "out.png", "out.bmp"})
+        EXPECT_FALSE(fs::exists(Dir / name)) << name;
 }
 
 TEST_F(CommandLine, HelpPrintsTheUsage)

@@ -58,9 +58,9 @@ TEST_F(ThumbnailCommand, WritesTheSameFileAsTheDialog)
     };
     const TCase cases[] = {
         {{"out.bmp"}, 0},
-        {{"out.png"}, 0},
-        {{"out.bmp", "--jpeg"}, 1},
-        {{"--jpeg", "out.bmp"}, 1},
+        {{"OUT.Bmp"}, 0},
+        {{"out.jpg", "--jpeg"}, 1},
+        {{"--jpeg", "out.jpeg"}, 1},
         {{"out.jpg"}, 1},
         {{"out.JPEG"}, 1},
     };

@@ -27,10 +27,11 @@ protected:
 
     std::string PathOf(const char* name) const { return QDir(Dir.path()).filePath(name).toStdString(); }
 
-    int Run(const TCommandArgs& args)
+    int Run(TCommandArgs args)
     {
         Err.str("");
-        return RunRender(args, Out, Err);
+        args.insert(args.begin(), "render");
+        return RunGridmoorMap(args, Out, Err);
     }
 
     QTemporaryDir Dir;
@@ -52,6 +53,7 @@ TEST_F(RenderCommand, WritesTheWholeMapInTheFormatOfTheExtension)
         {"plain.png", false, "png", GridLinesOff},
         {"upper.BMP", false, "bmp", GridLinesOff},
         {"grid.Png", true, "png", GridLinesOn},
+        {".png", false, "png", GridLinesOff},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

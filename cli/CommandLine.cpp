@@ -1,0 +1,81 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsOption(const std::string& word) { return word.size() > 1 && word[0] == '-'; }
+
+const TCommand* FindCommand(const std::vector<TCommand>& commands, const std::string& name)
+{
+    const auto found =
+        std::find_if(commands.begin(), commands.end(), [&](const TCommand& command) { return command.Name == name; });
+    return found == commands.end() ? nullptr : &*found;
+}
+
+TParsedArgs Parse(const TCommand& command, TCommandArgs::const_iterator word, TCommandArgs::const_iterator end)
+{
+    TParsedArgs parsed;
+    bool optionsEnded = false;
+    for (; word != end; ++word) {
+        if (optionsEnded || !IsOption(*word))
+            parsed.Files.push_back(*word);
+        else if (*word == "--")
+            optionsEnded = true;
+        else if (std::find(command.Flags.begin(), command.Flags.end(), *word) != command.Flags.end())
+            parsed.Flags.insert(*word);
+        else
+            throw EUsageError("unknown option " + *word);
+    }
+    const std::size_t places = command.Files.size();
+    if (command.Count == TFileCount::Exactly ? parsed.Files.size() != places : parsed.Files.size() < places)
+        throw EUsageError("");
+    return parsed;
+}
+
+std::string Synopsis(const TCommand& command)
+{
+    std::string text = "gridmoor-map " + command.Name;
+    for (const std::string& file : command.Files)
+        text += ' ' + file;
+    if (command.Count == TFileCount::OneOrMore)
+        text += "...";
+    for (const std::string& flag : command.Flags)
+        text += " [" + flag + ']';
+    return text;
+}
+
+} // namespace
+
+std::string UsageText(const std::vector<TCommand>& commands)
+{
+    std::string text;
+    const char* lead = "usage: ";
+    for (const TCommand& command : commands) {
+        text += lead + Synopsis(command) + '\n';
+        lead = "       ";
+    }
+    return text + lead + "gridmoor-map --help\n";
+}
+
+int RunCommandLine(const std::vector<TCommand>& commands, const TCommandArgs& args, std::ostream& out,
+                   std::ostream& err)
+{
+    try {
+        if (args.empty())
+            throw EUsageError("");
+        if (args[0] == "--help" || args[0] == "-h") {
+            out << UsageText(commands);
+            return 0;
+        }
+        const TCommand* command = FindCommand(commands, args[0]);
+        if (!command)
+            throw EUsageError((IsOption(args[0]) ? "unknown option " : "unknown command ") + args[0]);
+        return command->Run(Parse(*command, args.begin() + 1, args.end()), out, err);
+    } catch (const EUsageError& error) {
+        if (*error.what())
+            err << "gridmoor-map: " << error.what() << '\n';
+        err << UsageText(commands);
+        return ExitWrongUsage;
+    }
+}

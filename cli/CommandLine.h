@@ -1,0 +1,48 @@
+#pragma once
+
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// The words after the program's name.
+using TCommandArgs = std::vector<std::string>;
+
+constexpr int ExitWrongUsage = 2;
+
+// A command's words sorted out: the file names in their order and the flags given.
+struct TParsedArgs {
+    std::vector<std::string> Files;
+    std::set<std::string> Flags;
+
+    bool Has(const std::string& flag) const { return Flags.count(flag) != 0; }
+};
+
+enum class TFileCount { Exactly, OneOrMore };
+
+// One command as the parser and the usage know it: its word, its file names as
+// the usage shows them (with OneOrMore the last one may be repeated), the flags
+// it takes, and its work, which returns the exit status.
+struct TCommand {
+    std::string Name;
+    std::vector<std::string> Files;
+    std::vector<std::string> Flags;
+    int (*Run)(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+    TFileCount Count = TFileCount::Exactly;
+};
+
+// Wrong usage, found by the parser or by a command before it reads anything.
+// The message names what is wrong; an empty one lets the usage speak alone.
+class EUsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string UsageText(const std::vector<TCommand>& commands);
+
+// Runs the command that the first word names with the words after it. Options
+// (words starting with '-', but not "-" alone) may stand anywhere among the
+// file names until "--", after which every word is a file name.
+int RunCommandLine(const std::vector<TCommand>& commands, const TCommandArgs& args, std::ostream& out,
+                   std::ostream& err);

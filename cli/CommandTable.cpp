@@ -1,0 +1,19 @@
+#include "Commands.h"
+
+namespace {
+
+// The usage is made from these rows, in this order.
+const std::vector<TCommand> Commands = {
+    {"info", {"FILE"}, {}, RunInfo},
+    {"dump", {"FILE"}, {}, RunDump},
+    {"resave", {"IN", "OUT"}, {}, RunResave},
+    {"render", {"IN", "OUT"}, {"--grid"}, RunRender},
+    {"thumbnail", {"IN", "OUT"}, {"--jpeg"}, RunThumbnail},
+};
+
+} // namespace
+
+int RunGridmoorMap(const TCommandArgs& args, std::ostream& out, std::ostream& err)
+{
+    return RunCommandLine(Commands, args, out, err);
+}
