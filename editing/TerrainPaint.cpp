@@ -43,6 +43,11 @@ TEditResult RewriteArea(TMap& map, int left, int top, int right, int bottom, TNe
 
 } // namespace
 
+uint8_t PaintedCode(uint8_t code, TPaintChoice choice)
+{
+    return choice == TPaintChoice::MineToggle ? ToggledMine(code) : static_cast<uint8_t>(choice);
+}
+
 TEditResult PaintSelection(TMap& map, const TGridRect& selection, TPaintChoice choice)
 {
     const int left = std::max(selection.Left, EditableMin), top = std::max(selection.Top, EditableMin);

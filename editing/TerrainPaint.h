@@ -43,6 +43,10 @@ inline constexpr std::array<TPaletteButton, 11> PaletteButtons = {{
     {"Deep Sea", TPaintChoice::DeepSea},
 }};
 
+// What one cell holds after the choice is applied to it; the mine toggle adds or lifts
+// the mine of Swamp to Grass and leaves other terrain as it is.
+uint8_t PaintedCode(uint8_t code, TPaintChoice choice);
+
 // Selections lie within the grid, as the grid reports them.
 
 // Applies the choice to the selected cells of the editable area; the band is left alone.

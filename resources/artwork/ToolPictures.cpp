@@ -19,6 +19,7 @@ constexpr int GlyphSize = 16;
 constexpr QRgb Glyph = qRgb(24, 48, 128);
 constexpr QRgb DisabledFace = qRgb(128, 128, 128);
 constexpr QRgb StartBlue = qRgb(0, 0, 255);
+constexpr QRgb WetPaint = qRgb(40, 90, 210);
 
 QImage EmptyGlyph()
 {
@@ -137,6 +138,65 @@ QImage DrawPicture()
         {{'k', Palette::Black}, {'y', body}, {'p', eraser}, {'s', ferrule}, {'t', wood}, {'g', lead}});
 }
 
+// A brush held like the pencil, its tip dipped in paint.
+QImage BrushPicture()
+{
+    const QRgb handle = qRgb(176, 40, 32), handleLight = qRgb(226, 86, 64), ferrule = qRgb(160, 160, 172),
+               ferruleLight = qRgb(222, 222, 230), bristles = qRgb(168, 116, 60);
+    return PixelArt(
+        {
+            "..............k.",
+            ".............krk",
+            "............krRk",
+            "...........krRk.",
+            "..........krRk..",
+            ".........krRk...",
+            "........krRk....",
+            ".......kSssk....",
+            "......kSssk.....",
+            ".....kbbbbk.....",
+            "....kbbbbbk.....",
+            "...kbbbbbk......",
+            "..kppbbbk.......",
+            "..kpppbk........",
+            ".kpppkk.........",
+            ".kkk............",
+        },
+        {{'k', Palette::Black},
+         {'r', handle},
+         {'R', handleLight},
+         {'s', ferrule},
+         {'S', ferruleLight},
+         {'b', bristles},
+         {'p', WetPaint}});
+}
+
+// A tipped bucket pouring paint from its mouth into a pool.
+QImage FillPicture()
+{
+    const QRgb tin = qRgb(206, 206, 216), tinShade = qRgb(150, 150, 166);
+    return PixelArt(
+        {
+            "................",
+            "........kkk.....",
+            "......kk...k....",
+            ".....kpk....k...",
+            "....kgppk....k..",
+            "...kgggppk...k..",
+            "..kgggggppk..k..",
+            ".kggggggGppk.k..",
+            "kggggggGGGppkk..",
+            ".kgggggGGGGpkk..",
+            "..kggggGGGGkppk.",
+            "...kgggGGGk.kpk.",
+            "....kggGGk..kpk.",
+            ".....kgGk..kppk.",
+            "......kk..kppppk",
+            "..........kkkkk.",
+        },
+        {{'k', Palette::Black}, {'g', tin}, {'G', tinShade}, {'p', WetPaint}});
+}
+
 QImage StartPicture()
 {
     // The map's start arrow for Direction 0, moved left to fit inside the button.
@@ -243,6 +303,8 @@ std::vector<TNamedPicture> DrawToolPictures(const QImage& tileSheet)
         {"save", SavePicture()},
         {"select", SelectPicture()},
         {"draw", DrawPicture()},
+        {"brush", BrushPicture()},
+        {"fill", FillPicture()},
         {"base", Tile(tileSheet, BaseTile)},
         {"start", StartPicture()},
         {"pill", PillPicture()},

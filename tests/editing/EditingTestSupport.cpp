@@ -9,6 +9,24 @@ void Fill(TMap& map, const TGridRect& rect, uint8_t code)
             map.Cells[x][y] = code;
 }
 
+TCellSet CellSet(const std::vector<TCell>& cells)
+{
+    TCellSet set;
+    for (const TCell& cell : cells)
+        set.insert({cell.X, cell.Y});
+    return set;
+}
+
+TCellSet ChangedCells(const TMap& before, const TMap& after)
+{
+    TCellSet changed;
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            if (before.Cells[x][y] != after.Cells[x][y])
+                changed.insert({x, y});
+    return changed;
+}
+
 void RunObjectCheck(TMap& map, const TEditResult& result)
 {
     if (result.CheckObjects)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +13,11 @@
 #include "MapFixtures.h"
 
 void Fill(TMap& map, const TGridRect& rect, uint8_t code);
+
+using TCellSet = std::set<std::pair<int, int>>;
+TCellSet CellSet(const std::vector<TCell>& cells);
+// The cells whose terrain differs between the two maps.
+TCellSet ChangedCells(const TMap& before, const TMap& after);
 
 // What the main window does after a command that asks for the object check.
 void RunObjectCheck(TMap& map, const TEditResult& result);

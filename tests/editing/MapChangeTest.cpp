@@ -1,7 +1,11 @@
 #include <algorithm>
+#include <functional>
 
+#include "Brush.h"
 #include "EditingTestSupport.h"
+#include "Fill.h"
 #include "MapChange.h"
+#include "MoveBlock.h"
 #include "Objects.h"
 #include "TerrainPaint.h"
 
@@ -51,6 +55,48 @@ TEST_F(MapChangeTest, UndoAndRedoRestoreTerrainListsAndSelection)
     const TEditResult redo = change.Redo(Map);
     EXPECT_TRUE(SameMap(edited, Map));
     EXPECT_EQ(redo.Selection, selectionAfter);
+}
+
+// A whole brush stroke, a fill and a move, each with the object check after it, as one step each.
+TEST_F(MapChangeTest, PointerToolStepsUndoAndRedoExactly)
+{
+    const struct {
+        const char* Name;
+        std::function<TGridRect(TMap&)> Edit; // gives the selection after the step
+    } steps[] = {
+        {"brush",
+         [this](TMap& map) {
+             TBrushStroke stroke(TPaintChoice::Forest);
+             for (const auto& [x, y] : {std::pair{15, 25}, {45, 20}, {30, 30}, {5, 60}})
+                 RunObjectCheck(map, stroke.PaintTo(map, x, y));
+             return SelectionBefore;
+         }},
+        {"fill",
+         [](TMap& map) {
+             const TEditResult result = FillRegion(map, 33, 33, TPaintChoice::Forest);
+             RunObjectCheck(map, result);
+             return TGridRect{33, 33, 33, 33};
+         }},
+        {"move",
+         [](TMap& map) {
+             const TEditResult result = MoveBlock(map, {18, 18, 31, 31}, 10, 5);
+             RunObjectCheck(map, result);
+             return *result.Selection;
+         }},
+    };
+    for (const auto& step : steps) {
+        TMap map = Map;
+        const TMapSnapshot before(map, SelectionBefore);
+        const TGridRect selectionAfter = step.Edit(map);
+        const TMap edited = map;
+        const TMapChange change(before, map, selectionAfter);
+        ASSERT_TRUE(change.ChangesDocument()) << step.Name;
+
+        EXPECT_EQ(change.Undo(map).Selection, SelectionBefore) << step.Name;
+        EXPECT_TRUE(SameMap(Map, map)) << step.Name;
+        EXPECT_EQ(change.Redo(map).Selection, selectionAfter) << step.Name;
+        EXPECT_TRUE(SameMap(edited, map)) << step.Name;
+    }
 }
 
 TEST_F(MapChangeTest, ObjectOnlyStepRestoresRecordsByteForByte)

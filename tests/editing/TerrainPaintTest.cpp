@@ -1,23 +1,7 @@
-#include <algorithm>
-#include <set>
-#include <utility>
-
 #include <gtest/gtest.h>
 
 #include "EditingTestSupport.h"
 #include "TerrainPaint.h"
-
-namespace {
-
-std::set<std::pair<int, int>> CellSet(const std::vector<TCell>& cells)
-{
-    std::set<std::pair<int, int>> set;
-    for (const TCell& cell : cells)
-        set.insert({cell.X, cell.Y});
-    return set;
-}
-
-} // namespace
 
 // Painting reaches exactly the selected cells with X and Y in 10 to 245.
 TEST(PaintSelection, PaintsOnlyTheEditablePartOfTheSelection)

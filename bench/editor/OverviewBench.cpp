@@ -1,0 +1,59 @@
+// The overview after an edit: the picture built again and painted. Beside it, the
+// thumbnail builder alone and a paint that builds nothing (a scroll), from the same run.
+// Goal: far under a millisecond.
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchMaps.h"
+#include "Map.h"
+#include "Overview.h"
+#include "Thumbnail.h"
+
+namespace {
+
+// range(0) is the widget's side: 256 shows the map at one pixel per cell, 600 at two.
+struct TOverviewTarget {
+    explicit TOverviewTarget(int side) : Overview(Map), Target(side, side, QImage::Format_RGB32)
+    {
+        Overview.resize(side, side);
+        Overview.SetVisibleCells({40, 30, 120, 70});
+        Overview.SetSelection({50, 40, 60, 45});
+        Overview.render(&Target);
+    }
+    TMap Map = MixedBenchMap();
+    TOverview Overview;
+    QImage Target;
+};
+
+void BM_OverviewRebuild(benchmark::State& state)
+{
+    TOverviewTarget target(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        target.Overview.MapChanged();
+        target.Overview.render(&target.Target);
+        benchmark::DoNotOptimize(target.Target.bits());
+    }
+    state.counters["builds"] = target.Overview.Builds();
+}
+BENCHMARK(BM_OverviewRebuild)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void BM_Overview_BaselinePaintOnly(benchmark::State& state)
+{
+    TOverviewTarget target(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        target.Overview.render(&target.Target);
+        benchmark::DoNotOptimize(target.Target.bits());
+    }
+}
+BENCHMARK(BM_Overview_BaselinePaintOnly)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void BM_Overview_BaselineBuildThumbnail(benchmark::State& state)
+{
+    const TMap map = MixedBenchMap();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BuildThumbnail(map));
+}
+BENCHMARK(BM_Overview_BaselineBuildThumbnail)->Unit(benchmark::kMicrosecond);
+
+} // namespace
