@@ -8,7 +8,8 @@
 #include "MapError.h"
 
 // Each command takes its own arguments (after the command word) and returns
-// the exit status: 0 done, 1 a file could not be loaded or saved, 2 bad usage.
+// the exit status: 0 done, 1 a file could not be loaded or saved, 2 bad usage
+// (and for check, 3 some file has an error or a warning).
 using TCommandArgs = std::vector<std::string>;
 
 constexpr int ExitFileFailed = 1;
@@ -18,6 +19,7 @@ int RunDump(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 int RunResave(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TCommandArgs& args, std::ostream& out, std::ostream& err);
+int RunCheck(const TCommandArgs& args, std::ostream& out, std::ostream& err);
 
 // Runs work, a load or a save; when it fails, reports the failure's own message
 // and returns false.

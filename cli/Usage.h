@@ -8,6 +8,7 @@ constexpr const char* UsageText =
     "       gridmoor-map resave IN OUT\n"
     "       gridmoor-map render IN OUT [--grid]\n"
     "       gridmoor-map thumbnail IN OUT [--jpeg]\n"
+    "       gridmoor-map check FILE... [--json]\n"
     "       gridmoor-map --help\n";
 
 // Prints the usage on err and returns the wrong-usage exit status.

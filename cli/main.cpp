@@ -17,6 +17,7 @@ constexpr TCommand Commands[] = {
     {"resave", RunResave},
     {"render", RunRender},
     {"thumbnail", RunThumbnail},
+    {"check", RunCheck},
 };
 
 int RunCommand(int argc, char** argv)

@@ -154,6 +154,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         {"dump " + (Dir / "short.map").string(), 1, "gridmoor-map: Invalid bmap file\n"},
         {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
+        {"check " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"", 2, UsageFirstLine},
         {"frobnicate " + good, 2, UsageFirstLine},
         {"info", 2, UsageFirstLine},
