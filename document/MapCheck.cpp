@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <tuple>
 #include <utility>
 
 #include "ObjectRules.h"
@@ -11,14 +10,27 @@ namespace {
 
 constexpr int LastColumn = MapSize - 1;
 
-std::string TerrainName(uint8_t code)
+std::string_view TerrainName(uint8_t code)
 {
     static const char* const Names[] = {
         "Building",     "River",       "Swamp",        "Crater",      "Road",         "Forest",
         "Rubble",       "Grass",       "Damage",       "Boat",        "mined Swamp",  "mined Crater",
         "mined Road",   "mined Forest", "mined Rubble", "mined Grass", "Deep Sea",
     };
-    return code <= DeepSea ? Names[code] : "terrain code " + std::to_string(code);
+    return code <= DeepSea ? Names[code] : "unknown terrain";
+}
+
+// The pieces in one string, allocated once: every finding's sentence is built on every check.
+std::string Concat(std::initializer_list<std::string_view> pieces)
+{
+    size_t length = 0;
+    for (std::string_view piece : pieces)
+        length += piece.size();
+    std::string text;
+    text.reserve(length);
+    for (std::string_view piece : pieces)
+        text += piece;
+    return text;
 }
 
 // "a", "a and b", "a, b and c".
@@ -44,21 +56,29 @@ public:
         List.push_back({severity, TFindingCell{x, y}, code, std::move(text)});
     }
 
+    // Sorts keys rather than the findings themselves, which then move once. The index in
+    // the key's low half keeps the findings of one cell in the order they were found.
     std::vector<TFinding> Sorted() &&
     {
-        // Stable, so the findings of one cell keep the order in which they were found.
-        std::stable_sort(List.begin(), List.end(), [](const TFinding& a, const TFinding& b) {
-            return OrderOf(a) < OrderOf(b);
-        });
-        return std::move(List);
+        std::vector<uint64_t> keys(List.size());
+        for (size_t i = 0; i < List.size(); ++i)
+            keys[i] = uint64_t(OrderOf(List[i])) << 32 | i;
+        std::sort(keys.begin(), keys.end());
+        std::vector<TFinding> sorted;
+        sorted.reserve(List.size());
+        for (uint64_t key : keys)
+            sorted.push_back(std::move(List[key & 0xFFFFFFFF]));
+        return sorted;
     }
 
 private:
-    static std::tuple<TSeverity, bool, int, int> OrderOf(const TFinding& finding)
+    // Severity, then the findings without a cell, then Y and X.
+    static uint32_t OrderOf(const TFinding& finding)
     {
+        const uint32_t severity = static_cast<uint32_t>(finding.Severity) << 17;
         if (!finding.Cell)
-            return {finding.Severity, false, 0, 0};
-        return {finding.Severity, true, finding.Cell->Y, finding.Cell->X};
+            return severity;
+        return severity | 1u << 16 | uint32_t(finding.Cell->Y) << 8 | uint32_t(finding.Cell->X);
     }
 
     std::vector<TFinding> List;
@@ -72,31 +92,32 @@ struct TKind {
     std::string_view TooManyCode, OwnerCode, RangeCode, TerrainCode, InBandCode, NoneCode;
 };
 
-const TKind PillKind = {"pill",         "pills",         CarriesPillOrBase, "too-many-pills", "pill-owner",
-                        "pill-out-of-range", "pill-terrain", "pill-in-band", "no-pills"};
-const TKind BaseKind = {"base",         "bases",         CarriesPillOrBase, "too-many-bases", "base-owner",
-                        "base-out-of-range", "base-terrain", "base-in-band", "no-bases"};
-const TKind StartKind = {"start position",     "start positions", CarriesStart,     "too-many-starts", "",
-                         "start-out-of-range", "start-terrain",   "start-in-band", "no-starts"};
+const TKind PillKind = {"pill", "pills", CarriesPillOrBase,
+                        "too-many-pills", "pill-owner", "pill-out-of-range", "pill-terrain", "pill-in-band", "no-pills"};
+const TKind BaseKind = {"base", "bases", CarriesPillOrBase,
+                        "too-many-bases", "base-owner", "base-out-of-range", "base-terrain", "base-in-band", "no-bases"};
+// Starts have no owner.
+const TKind StartKind = {"start position", "start positions", CarriesStart,
+                         "too-many-starts", "", "start-out-of-range", "start-terrain", "start-in-band", "no-starts"};
 
 void CheckCount(const TKind& kind, int count, TFindings& findings)
 {
     if (count > MaxObjectsPerKind)
         findings.Add(TSeverity::Error, kind.TooManyCode,
-                     "The map holds " + std::to_string(count) + " " + kind.Plural + ", more than the " +
-                         std::to_string(MaxObjectsPerKind) +
-                         " the game keeps: it then keeps none of them and reads their records as terrain.");
+                     Concat({"The map holds ", std::to_string(count), " ", kind.Plural, ", more than the ",
+                               std::to_string(MaxObjectsPerKind),
+                               " the game keeps: it then keeps none of them and reads their records as terrain."}));
     if (count == 0)
-        findings.Add(TSeverity::Note, kind.NoneCode, std::string("The map has no ") + kind.Plural + ".");
+        findings.Add(TSeverity::Note, kind.NoneCode, Concat({"The map has no ", kind.Plural, "."}));
 }
 
 void CheckOwner(const TKind& kind, int x, int y, uint8_t owner, TFindings& findings)
 {
     if (owner >= PlayerOwners && owner != NeutralOwner)
         findings.AddAt(TSeverity::Warning, x, y, kind.OwnerCode,
-                       "The game reads this " + std::string(kind.Name) + "'s owner " + std::to_string(owner) +
-                           " as neutral; it keeps only owners 0 to " + std::to_string(PlayerOwners - 1) + " and " +
-                           std::to_string(NeutralOwner) + ".");
+                       Concat({"The game reads this ", kind.Name, "'s owner ", std::to_string(owner),
+                                 " as neutral; it keeps only owners 0 to ", std::to_string(PlayerOwners - 1), " and ",
+                                 std::to_string(NeutralOwner), "."}));
 }
 
 // Values the object's property dialog would refuse, named with the most it allows.
@@ -106,12 +127,12 @@ void CheckRange(const TKind& kind, int x, int y, std::initializer_list<std::pair
     std::vector<std::string> above;
     for (const auto& [field, value] : values)
         if (value > most)
-            above.push_back(std::string(field) + " " + std::to_string(value));
+            above.push_back(Concat({field, " ", std::to_string(value)}));
     if (above.empty())
         return;
     findings.AddAt(TSeverity::Warning, x, y, kind.RangeCode,
-                   std::string("This ") + kind.Name + "'s " + JoinedList(above) + (above.size() == 1 ? " lies" : " lie") + " above " +
-                       std::to_string(most) + ", the most its dialog allows.");
+                   Concat({"This ", kind.Name, "'s ", JoinedList(above), above.size() == 1 ? " lies" : " lie",
+                             " above ", std::to_string(most), ", the most its dialog allows."}));
 }
 
 void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& findings)
@@ -119,13 +140,12 @@ void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& fin
     const uint8_t terrain = map.Cells[x][y];
     if (!kind.Carries(terrain))
         findings.AddAt(TSeverity::Warning, x, y, kind.TerrainCode,
-                       std::string("This ") + kind.Name + " stands on " + TerrainName(terrain) +
-                           ", which does not carry it; the editor drops it at the first terrain change anywhere "
-                           "on the map.");
+                       Concat({"This ", kind.Name, " stands on ", TerrainName(terrain),
+                                 ", which does not carry it; the editor drops it at the first terrain change "
+                                 "anywhere on the map."}));
     if (!IsEditable(x, y))
         findings.AddAt(TSeverity::Warning, x, y, kind.InBandCode,
-                       std::string("This ") + kind.Name + " stands in the border band, which no click of the editor "
-                                                           "reaches.");
+                       Concat({"This ", kind.Name, " stands in the border band, which no click of the editor reaches."}));
 }
 
 template <class TRecord, class TCheckValues>
@@ -172,12 +192,12 @@ std::string SharedCellText(const int (&counts)[3])
     std::vector<std::string> parts;
     for (int k = 0; k < 3; ++k)
         if (counts[k] == 1)
-            parts.push_back(std::string("a ") + kinds[k]->Name);
+            parts.push_back(Concat({"a ", kinds[k]->Name}));
         else if (counts[k] > 1)
-            parts.push_back(std::to_string(counts[k]) + " " + kinds[k]->Plural);
+            parts.push_back(Concat({std::to_string(counts[k]), " ", kinds[k]->Plural}));
     const int drawn = counts[1] > 0 ? 1 : counts[0] > 0 ? 0 : 2;
-    std::string text = JoinedList(parts) + " stand on this cell; only the " +
-                       (counts[drawn] > 1 ? "first " : "") + kinds[drawn]->Name + " is drawn.";
+    std::string text = Concat({JoinedList(parts), " stand on this cell; only the ", counts[drawn] > 1 ? "first " : "",
+                                 kinds[drawn]->Name, " is drawn."});
     if (text[0] == 'a')
         text[0] = 'A';
     return text;
@@ -234,15 +254,15 @@ struct TLand {
 };
 
 // "This cell holds terrain ...", or "This cell and 3 more hold terrain ...".
-void AddLand(const TLand& land, std::string_view code, const std::string& where, const std::string& rest,
+void AddLand(const TLand& land, std::string_view code, std::string_view where, std::string_view rest,
              TFindings& findings)
 {
     if (land.Count == 0)
         return;
-    const std::string subject = land.Count == 1 ? "This cell of " + where + " holds"
-                                                : "This cell and " + std::to_string(land.Count - 1) + " more of " +
-                                                      where + " hold";
-    findings.AddAt(TSeverity::Warning, land.FirstX, land.FirstY, code, subject + " terrain" + rest);
+    findings.AddAt(TSeverity::Warning, land.FirstX, land.FirstY, code,
+                   land.Count == 1 ? Concat({"This cell of ", where, " holds terrain", rest})
+                                   : Concat({"This cell and ", std::to_string(land.Count - 1), " more of ", where,
+                                               " hold terrain", rest}));
 }
 
 // Column 255 counts as itself only: its terrain is lost on saving, whatever else holds.
@@ -285,8 +305,8 @@ std::vector<TFinding> CheckMap(const TMap& map)
     TFindings findings;
     if (map.Header.Version != 1)
         findings.Add(TSeverity::Error, "version",
-                     "The map's version is " + std::to_string(map.Header.Version) +
-                         ", but the game loads only version 1 and refuses any other.");
+                     Concat({"The map's version is ", std::to_string(map.Header.Version),
+                               ", but the game loads only version 1 and refuses any other."}));
     CheckPills(map, findings);
     CheckBases(map, findings);
     CheckStarts(map, findings);
