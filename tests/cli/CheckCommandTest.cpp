@@ -11,6 +11,7 @@
 #include "CheckCommand.h"
 #include "Commands.h"
 #include "MapFixtures.h"
+#include "OutputLines.h"
 #include "ScratchFolder.h"
 
 namespace {
@@ -19,15 +20,6 @@ struct TCheckRun {
     int Status;
     std::string Out, Err;
 };
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 QJsonObject ParsedObject(const std::string& line)
 {
@@ -54,17 +46,7 @@ protected:
         return path;
     }
 
-    // A map the game reads as the editor shows it: no finding at all.
-    std::string Clean()
-    {
-        TMap map;
-        map.Cells[20][20] = Grass;
-        AddPill(map, 20, 20);
-        map.Cells[30][30] = Road;
-        AddBase(map, 30, 30);
-        AddStart(map, 40, 40);
-        return Save(map, "clean.map");
-    }
+    std::string Clean() { return Save(CleanMap(), "clean.map"); }
 
     // Nothing on it: only the three notes.
     std::string Empty() { return Save(TMap(), "empty.map"); }

@@ -13,18 +13,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// One pill, one base and one start, each on terrain that carries it inside the editable area.
-TMap CleanMap()
-{
-    TMap map;
-    map.Cells[20][20] = Grass;
-    AddPill(map, 20, 20);
-    map.Cells[30][30] = Road;
-    AddBase(map, 30, 30);
-    AddStart(map, 40, 40);
-    return map;
-}
-
 void AddCarriedPills(TMap& map, int count)
 {
     for (int i = 0; i < count; ++i) {
