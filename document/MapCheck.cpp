@@ -13,9 +13,9 @@ constexpr int LastColumn = MapSize - 1;
 std::string_view TerrainName(uint8_t code)
 {
     static const char* const Names[] = {
-        "Building",     "River",       "Swamp",        "Crater",      "Road",         "Forest",
-        "Rubble",       "Grass",       "Damage",       "Boat",        "mined Swamp",  "mined Crater",
-        "mined Road",   "mined Forest", "mined Rubble", "mined Grass", "Deep Sea",
+        "Building",   "River",        "Swamp",        "Crater",      "Road",        "Forest",
+        "Rubble",     "Grass",        "Damage",       "Boat",        "mined Swamp", "mined Crater",
+        "mined Road", "mined Forest", "mined Rubble", "mined Grass", "Deep Sea",
     };
     return code <= DeepSea ? Names[code] : "unknown terrain";
 }
@@ -105,8 +105,8 @@ void CheckCount(const TKind& kind, int count, TFindings& findings)
     if (count > MaxObjectsPerKind)
         findings.Add(TSeverity::Error, kind.TooManyCode,
                      Concat({"The map holds ", std::to_string(count), " ", kind.Plural, ", more than the ",
-                               std::to_string(MaxObjectsPerKind),
-                               " the game keeps: it then keeps none of them and reads their records as terrain."}));
+                             std::to_string(MaxObjectsPerKind),
+                             " the game keeps: it then keeps none of them and reads their records as terrain."}));
     if (count == 0)
         findings.Add(TSeverity::Note, kind.NoneCode, Concat({"The map has no ", kind.Plural, "."}));
 }
@@ -116,8 +116,8 @@ void CheckOwner(const TKind& kind, int x, int y, uint8_t owner, TFindings& findi
     if (owner >= PlayerOwners && owner != NeutralOwner)
         findings.AddAt(TSeverity::Warning, x, y, kind.OwnerCode,
                        Concat({"The game reads this ", kind.Name, "'s owner ", std::to_string(owner),
-                                 " as neutral; it keeps only owners 0 to ", std::to_string(PlayerOwners - 1), " and ",
-                                 std::to_string(NeutralOwner), "."}));
+                               " as neutral; it keeps only owners 0 to ", std::to_string(PlayerOwners - 1), " and ",
+                               std::to_string(NeutralOwner), "."}));
 }
 
 // Values the object's property dialog would refuse, named with the most it allows.
@@ -132,7 +132,7 @@ void CheckRange(const TKind& kind, int x, int y, std::initializer_list<std::pair
         return;
     findings.AddAt(TSeverity::Warning, x, y, kind.RangeCode,
                    Concat({"This ", kind.Name, "'s ", JoinedList(above), above.size() == 1 ? " lies" : " lie",
-                             " above ", std::to_string(most), ", the most its dialog allows."}));
+                           " above ", std::to_string(most), ", the most its dialog allows."}));
 }
 
 void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& findings)
@@ -141,47 +141,42 @@ void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& fin
     if (!kind.Carries(terrain))
         findings.AddAt(TSeverity::Warning, x, y, kind.TerrainCode,
                        Concat({"This ", kind.Name, " stands on ", TerrainName(terrain),
-                                 ", which does not carry it; the editor drops it at the first terrain change "
-                                 "anywhere on the map."}));
+                               ", which does not carry it; the editor drops it at the first terrain change "
+                               "anywhere on the map."}));
     if (!IsEditable(x, y))
-        findings.AddAt(TSeverity::Warning, x, y, kind.InBandCode,
-                       Concat({"This ", kind.Name, " stands in the border band, which no click of the editor reaches."}));
+        findings.AddAt(
+            TSeverity::Warning, x, y, kind.InBandCode,
+            Concat({"This ", kind.Name, " stands in the border band, which no click of the editor reaches."}));
 }
 
-template <class TRecord, class TCheckValues>
-void CheckObjects(const TMap& map, const TStaticList& list, const TKind& kind, TCheckValues checkValues,
-                  TFindings& findings)
+void CheckPillValues(const TPillInfo& pill, TFindings& findings)
+{
+    CheckOwner(PillKind, pill.X, pill.Y, pill.Owner, findings);
+    CheckRange(PillKind, pill.X, pill.Y, {{"armour", pill.Armour}}, MaxPillArmour, findings);
+}
+
+void CheckBaseValues(const TBaseInfo& base, TFindings& findings)
+{
+    CheckOwner(BaseKind, base.X, base.Y, base.Owner, findings);
+    CheckRange(BaseKind, base.X, base.Y, {{"armour", base.Armour}, {"shells", base.Shells}, {"mines", base.Mines}},
+               MaxBaseStock, findings);
+}
+
+void CheckStartValues(const TStartInfo& start, TFindings& findings)
+{
+    CheckRange(StartKind, start.X, start.Y, {{"direction", start.Direction}}, MaxDirection, findings);
+}
+
+template <class TRecord>
+void CheckObjects(const TMap& map, const TStaticList& list, const TKind& kind,
+                  void (*checkValues)(const TRecord& record, TFindings& findings), TFindings& findings)
 {
     CheckCount(kind, list.Count(), findings);
     for (int i = 0; i < list.Count(); ++i) {
         const TRecord& record = list.Item<TRecord>(i);
-        checkValues(record);
+        checkValues(record, findings);
         CheckPlace(map, kind, record.X, record.Y, findings);
     }
-}
-
-void CheckPills(const TMap& map, TFindings& findings)
-{
-    CheckObjects<TPillInfo>(map, map.Pills, PillKind, [&](const TPillInfo& pill) {
-        CheckOwner(PillKind, pill.X, pill.Y, pill.Owner, findings);
-        CheckRange(PillKind, pill.X, pill.Y, {{"armour", pill.Armour}}, MaxPillArmour, findings);
-    }, findings);
-}
-
-void CheckBases(const TMap& map, TFindings& findings)
-{
-    CheckObjects<TBaseInfo>(map, map.Bases, BaseKind, [&](const TBaseInfo& base) {
-        CheckOwner(BaseKind, base.X, base.Y, base.Owner, findings);
-        CheckRange(BaseKind, base.X, base.Y, {{"armour", base.Armour}, {"shells", base.Shells}, {"mines", base.Mines}},
-                   MaxBaseStock, findings);
-    }, findings);
-}
-
-void CheckStarts(const TMap& map, TFindings& findings)
-{
-    CheckObjects<TStartInfo>(map, map.Starts, StartKind, [&](const TStartInfo& start) {
-        CheckRange(StartKind, start.X, start.Y, {{"direction", start.Direction}}, MaxDirection, findings);
-    }, findings);
 }
 
 // "a pill and 2 bases stand on this cell; only the base is drawn": bases hide pills and
@@ -197,7 +192,7 @@ std::string SharedCellText(const int (&counts)[3])
             parts.push_back(Concat({std::to_string(counts[k]), " ", kinds[k]->Plural}));
     const int drawn = counts[1] > 0 ? 1 : counts[0] > 0 ? 0 : 2;
     std::string text = Concat({JoinedList(parts), " stand on this cell; only the ", counts[drawn] > 1 ? "first " : "",
-                                 kinds[drawn]->Name, " is drawn."});
+                               kinds[drawn]->Name, " is drawn."});
     if (text[0] == 'a')
         text[0] = 'A';
     return text;
@@ -262,10 +257,10 @@ void AddLand(const TLand& land, std::string_view code, std::string_view where, s
     findings.AddAt(TSeverity::Warning, land.FirstX, land.FirstY, code,
                    land.Count == 1 ? Concat({"This cell of ", where, " holds terrain", rest})
                                    : Concat({"This cell and ", std::to_string(land.Count - 1), " more of ", where,
-                                               " hold terrain", rest}));
+                                             " hold terrain", rest}));
 }
 
-// Column 255 counts as itself only: its terrain is lost on saving, whatever else holds.
+// Column 255 lies in the band too, but its terrain gets a finding of its own: saving drops it.
 void CheckBorderTerrain(const TMap& map, TFindings& findings)
 {
     TLand band;
@@ -281,8 +276,8 @@ void CheckBorderTerrain(const TMap& map, TFindings& findings)
 
     TLand lastColumn;
     lastColumn.Survey(map, LastColumn, 0, MapSize);
-    AddLand(lastColumn, "terrain-in-column-255", "column 255",
-            " that the file format cannot store; saving drops it.", findings);
+    AddLand(lastColumn, "terrain-in-column-255", "column 255", " that the file format cannot store; saving drops it.",
+            findings);
 }
 
 } // namespace
@@ -306,10 +301,10 @@ std::vector<TFinding> CheckMap(const TMap& map)
     if (map.Header.Version != 1)
         findings.Add(TSeverity::Error, "version",
                      Concat({"The map's version is ", std::to_string(map.Header.Version),
-                               ", but the game loads only version 1 and refuses any other."}));
-    CheckPills(map, findings);
-    CheckBases(map, findings);
-    CheckStarts(map, findings);
+                             ", but the game loads only version 1 and refuses any other."}));
+    CheckObjects(map, map.Pills, PillKind, CheckPillValues, findings);
+    CheckObjects(map, map.Bases, BaseKind, CheckBaseValues, findings);
+    CheckObjects(map, map.Starts, StartKind, CheckStartValues, findings);
     CheckSharedCells(map, findings);
     CheckBorderTerrain(map, findings);
     return std::move(findings).Sorted();

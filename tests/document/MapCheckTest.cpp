@@ -181,13 +181,13 @@ TEST(MapCheck, FindingsComeErrorsFirstThenByRowAndColumn)
     TMap map = CleanMap();
     map.Header.Version = 2;
     map.Bases.Clear();
-    map.Pill(0).Owner = 20;            // (20, 20): owner, then its terrain
+    map.Pill(0).Owner = 20; // (20, 20): owner, then its terrain
     map.Cells[20][20] = Forest;
-    AddStart(map, 200, 19);            // row 19 comes before row 20
+    AddStart(map, 200, 19); // row 19 comes before row 20
     map.Cells[200][19] = Grass;
-    AddCarriedPills(map, 16);          // 17 pills on row 60
-    map.Pill(5).Armour = 99;           // (54, 60)
-    map.Cells[0][0] = Road;            // the band's first cell
+    AddCarriedPills(map, 16); // 17 pills on row 60
+    map.Pill(5).Armour = 99;  // (54, 60)
+    map.Cells[0][0] = Road;   // the band's first cell
 
     std::vector<std::string> order;
     for (const TFinding& finding : CheckMap(map))
