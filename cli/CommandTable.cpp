@@ -9,6 +9,7 @@ const std::vector<TCommand> Commands = {
     {"resave", {"IN", "OUT"}, {}, RunResave},
     {"render", {"IN", "OUT"}, {"--grid"}, RunRender},
     {"thumbnail", {"IN", "OUT"}, {"--jpeg"}, RunThumbnail},
+    {"check", {"FILE"}, {"--json"}, RunCheck, TFileCount::OneOrMore},
 };
 
 } // namespace

@@ -1,10 +1,14 @@
 #include "pillD.h"
 
+#include "ObjectRules.h"
+
 TPillDlg::TPillDlg(TPillInfo& pill, TPrompts& prompts, QWidget* parent)
     : TPropertyDialog({"Pill Properties",
                        &pill.X,
                        &pill.Y,
-                       {{"Owner", 0, 255, &pill.Owner}, {"Armour", 0, 15, &pill.Armour}, {"Speed", 0, 255, &pill.Speed}},
+                       {{"Owner", 0, 255, &pill.Owner},
+                        {"Armour", 0, MaxPillArmour, &pill.Armour},
+                        {"Speed", 0, 255, &pill.Speed}},
                        TPropertyForm::TFirstControl::ValueBoxes},
                       prompts, parent),
       Pill(pill),

@@ -1,18 +1,6 @@
 #include "Objects.h"
 
-bool CarriesPillOrBase(uint8_t terrain)
-{
-    return terrain == Swamp || terrain == Crater || terrain == Road || terrain == Rubble || terrain == Grass;
-}
-
-bool CarriesStart(uint8_t terrain)
-{
-    return terrain == DeepSea;
-}
-
 namespace {
-
-constexpr uint8_t NeutralOwner = 255;
 
 // Removes the record found on the cell, or appends the fresh one while the list has room.
 // A placed or removed object changes the document like any other edit.

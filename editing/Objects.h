@@ -4,12 +4,7 @@
 
 #include "EditResult.h"
 #include "Map.h"
-
-constexpr int MaxObjectsPerKind = 16;
-
-// Swamp, Crater, Road, Rubble and Grass carry pills and bases; only Deep Sea carries starts.
-bool CarriesPillOrBase(uint8_t terrain);
-bool CarriesStart(uint8_t terrain);
+#include "ObjectRules.h"
 
 // A click with an object tool: removes the object of that kind on the cell, or appends a
 // new one with default values. Refused when the terrain does not carry the kind, another

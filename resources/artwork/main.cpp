@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Banner.h"
+#include "CheckPictures.h"
 #include "Emblem.h"
 #include "MinePictures.h"
 #include "NamedPicture.h"
@@ -28,6 +29,8 @@ std::vector<TNamedPicture> DrawAllPictures()
     };
     for (TNamedPicture& tool : DrawToolPictures(tileSheet))
         pictures.push_back(std::move(tool));
+    for (TNamedPicture& mark : DrawCheckPictures())
+        pictures.push_back(std::move(mark));
     return pictures;
 }
 

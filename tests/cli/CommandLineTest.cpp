@@ -1,12 +1,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <sys/wait.h>
 
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "OutputLines.h"
 #include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -24,15 +24,6 @@ std::string ReadText(const fs::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 std::string Repeat(const std::string& piece, int times)
@@ -155,6 +146,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         {"dump " + (Dir / "short.map").string(), 1, "gridmoor-map: Invalid bmap file\n"},
         {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
+        {"check " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"", 2, UsageFirstLine},
         {"frobnicate " + good, 2, "gridmoor-map: unknown command frobnicate\n" + std::string(UsageFirstLine)},
         {"info --frob " + good, 2, "gridmoor-map: unknown option --frob\n" + std::string(UsageFirstLine)},

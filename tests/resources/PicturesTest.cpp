@@ -55,7 +55,8 @@ TEST(Pictures, EveryPictureIsBuiltInAtItsSize)
         {"tool-flipy", 16, 16},       {"tool-rotateacw", 16, 16},
         {"tool-rotatecw", 16, 16},    {"tool-flipx-disabled", 16, 16},
         {"tool-flipy-disabled", 16, 16}, {"tool-rotateacw-disabled", 16, 16},
-        {"tool-rotatecw-disabled", 16, 16},
+        {"tool-rotatecw-disabled", 16, 16}, {"check-error", 16, 16},
+        {"check-warning", 16, 16},    {"check-note", 16, 16},
     };
     for (const TExpectedSize& expected : pictures) {
         const QImage picture = Picture(expected.Name);

@@ -38,6 +38,17 @@ void AddStart(TMap& map, int x, int y, uint8_t direction)
     Append(map.Starts, TStartInfo{uint8_t(x), uint8_t(y), direction});
 }
 
+TMap CleanMap()
+{
+    TMap map;
+    map.Cells[20][20] = Grass;
+    AddPill(map, 20, 20);
+    map.Cells[30][30] = Road;
+    AddBase(map, 30, 30);
+    AddStart(map, 40, 40);
+    return map;
+}
+
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual)
 {
     if (std::memcmp(&expected.Header, &actual.Header, sizeof(TMapHeader)) != 0)

@@ -11,5 +11,9 @@ void AddPill(TMap& map, int x, int y, uint8_t armour = 2);
 void AddBase(TMap& map, int x, int y);
 void AddStart(TMap& map, int x, int y, uint8_t direction = 5);
 
+// A map the game reads as the editor shows it, which the map check passes: a pill on
+// Grass at (20, 20), a base on Road at (30, 30) and a start at (40, 40).
+TMap CleanMap();
+
 // Header, list contents and every cell; names the first difference.
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
