@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "AppIcons.h"
 #include "Banner.h"
 #include "Emblem.h"
 #include "MinePictures.h"
@@ -28,6 +29,8 @@ std::vector<TNamedPicture> DrawAllPictures()
     };
     for (TNamedPicture& tool : DrawToolPictures(tileSheet))
         pictures.push_back(std::move(tool));
+    for (TNamedPicture& icon : DrawAppIcons())
+        pictures.push_back(std::move(icon));
     return pictures;
 }
 
