@@ -7,6 +7,7 @@
 #include <exception>
 #include <vector>
 
+#include "AppIcons.h"
 #include "Banner.h"
 #include "CheckPictures.h"
 #include "Emblem.h"
@@ -31,6 +32,8 @@ std::vector<TNamedPicture> DrawAllPictures()
         pictures.push_back(std::move(tool));
     for (TNamedPicture& mark : DrawCheckPictures())
         pictures.push_back(std::move(mark));
+    for (TNamedPicture& icon : DrawAppIcons())
+        pictures.push_back(std::move(icon));
     return pictures;
 }
 
