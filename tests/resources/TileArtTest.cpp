@@ -120,12 +120,14 @@ TEST(TileArt, RoadEndingAtWaterJoinsTheRoadBesideIt)
 {
     const QImage sheet = Picture("tiles");
     const QSet<QRgb> asphalt = ColoursOf(Tile(sheet, WideCrossroads));
+    // 176 + a road side: the road ends at water opposite that side;
+    // 64 + road sides: an ordinary road, 96 + road sides: a wide one.
     const TRoadJoin joins[] = {
-        {"T-junction at a bank", 177, Left, 74},
-        {"wide road meeting a bank", 177, Above, WideCrossroads},
-        {"road along a bank", 177, Right, 177},
-        {"two-lane road beside a river", 184, Left, 103},
-        {"two-lane bridge", 180, Right, 180},
+        {"T-junction at a bank", 176 + Above, Left, 64 + (Left | Right)},
+        {"wide road meeting a bank", 176 + Above, Above, WideCrossroads},
+        {"road along a bank", 176 + Above, Right, 176 + Above},
+        {"two-lane road beside a river", 176 + Left, Left, 96 + (Above | Right | Below)},
+        {"two-lane bridge", 176 + Below, Right, 176 + Below},
     };
     for (const TRoadJoin& join : joins) {
         const QImage landing = Tile(sheet, join.Landing), neighbour = Tile(sheet, join.Neighbour);
