@@ -16,15 +16,15 @@ constexpr QRgb GrassShadow = qRgb(44, 94, 38);
 
 constexpr QRgb Mud = qRgb(150, 118, 72);
 constexpr QRgb MudDark = qRgb(108, 84, 52);
-constexpr QRgb Sand = qRgb(222, 200, 136);
-constexpr QRgb SandDark = qRgb(196, 172, 110);
 constexpr QRgb Foam = qRgb(226, 238, 250);
 
 constexpr QRgb RiverWater = qRgb(46, 104, 204);
 constexpr QRgb RiverRipple = qRgb(96, 150, 232);
-constexpr QRgb ShallowSea = qRgb(42, 96, 180);
-constexpr QRgb DeepSea = qRgb(20, 46, 124);
-constexpr QRgb DeepSeaWave = qRgb(44, 76, 160);
+// The open sea is a light teal: well apart from the river's blue, and light
+// enough that a start's pure blue arrow stands out on it.
+constexpr QRgb DeepSea = qRgb(40, 150, 160);
+constexpr QRgb DeepSeaWave = qRgb(80, 180, 190);
+constexpr QRgb Surf = qRgb(140, 210, 214);
 
 constexpr QRgb Asphalt = qRgb(92, 92, 98);
 constexpr QRgb Kerb = qRgb(176, 176, 166);

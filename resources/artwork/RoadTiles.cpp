@@ -9,6 +9,8 @@ namespace {
 constexpr double RoadMargin = 2;
 constexpr double SurfaceMargin = 3;
 constexpr double CornerRadius = 2.5;
+// How far a landing stage reaches in from the water.
+constexpr int StageDepth = 3;
 
 // Dashes along the middle of each arm, four on and four off, so they carry on
 // from one tile into the next.
@@ -41,6 +43,16 @@ QRgb RoadAt(const TTileShape& shape, int x, int y, int dashedSides)
     return CentreLineAt(x, y, dashedSides) ? Palette::RoadLine : AsphaltAt(x, y);
 }
 
+// Along a bridge's edge the railing spans only the water: where a river's bank
+// would meet the bridge, the road's kerb runs on instead.
+QRgb RailAt(int along)
+{
+    if (along < RiverBankWidth || along >= TTile::Size - RiverBankWidth)
+        return Palette::Kerb;
+    // Posts stand at both ends and every third pixel between.
+    return (along - RiverBankWidth) % 3 == 0 ? Palette::RailingPost : Palette::Railing;
+}
+
 } // namespace
 
 void DrawRoadTile(TTile& tile, int roadSides, bool filledCorners)
@@ -53,17 +65,21 @@ void DrawRoadTile(TTile& tile, int roadSides, bool filledCorners)
 
 void DrawLandingTile(TTile& tile, int roadSides, int waterSides)
 {
-    const int arms = roadSides | waterSides;
-    const TTileShape shape(arms, AllCorners, CornerRadius);
+    // The asphalt runs to every side that is not water, so that whatever road
+    // lies there joins it. Only between two road sides is the corner known to
+    // need a kerb.
+    const TTileShape shape(AllSides, FlankedCorners(roadSides), CornerRadius);
     tile.Paint([&](int x, int y) {
-        const double depth = shape.Depth(x, y);
-        for (int side : {Above, Right, Below, Left}) {
-            if (!(waterSides & side) || depth < RoadMargin || DistanceToEdge(side, x, y) >= 3)
-                continue;
-            // Boards across the arm; the kerb's line becomes the stage's posts.
-            return depth < SurfaceMargin || DistanceToEdge(side, x, y) == 1 ? Palette::PlankGap : Palette::Plank;
-        }
-        return RoadAt(shape, x, y, arms);
+        int nearest = TTile::Size, along = 0;
+        for (int side : {Above, Right, Below, Left})
+            if ((waterSides & side) && DistanceToEdge(side, x, y) < nearest) {
+                nearest = DistanceToEdge(side, x, y);
+                along = side == Above || side == Below ? x : y;
+            }
+        if (nearest >= StageDepth)
+            return RoadAt(shape, x, y, 0);
+        // Boards along the water on a row of piles.
+        return nearest == 1 || (nearest == 0 && along % 4 == 1) ? Palette::PlankGap : Palette::Plank;
     });
 }
 
@@ -79,7 +95,7 @@ void DrawBridgeTile(TTile& tile, int roadSides)
             if (depth >= SurfaceMargin)
                 tile.Set(x, y, CentreLineAt(x, y, roadSides) ? Palette::RoadLine : AsphaltAt(x, y));
             else if (depth >= RoadMargin)
-                tile.Set(x, y, ((horizontal ? x : y) & 3) == 0 ? Palette::RailingPost : Palette::Railing);
+                tile.Set(x, y, RailAt(horizontal ? x : y));
             else if (deck.Covers(x - 1, y - 1, RoadMargin))
                 tile.Set(x, y, Shade(tile.At(x, y), -50));
         }

@@ -11,6 +11,8 @@ class TTile;
 // Ground that shows around the features of other tiles; matches the grass tile.
 QRgb GrassAt(int x, int y);
 QRgb RiverWaterAt(int x, int y);
+// How far a river's bank reaches in from an open side where its edge does not wander.
+constexpr int RiverBankWidth = 3;
 
 void DrawGrassTile(TTile& tile);
 void DrawCraterTile(TTile& tile);
@@ -29,7 +31,8 @@ void DrawDamageTile(TTile& tile);
 
 // With filled corners the road covers every corner its sides flank (a wide road).
 void DrawRoadTile(TTile& tile, int roadSides, bool filledCorners);
-// A road whose waterSides end at a landing stage on the water.
+// A road that ends at a landing stage on each of waterSides; roadSides are
+// the sides known to carry road.
 void DrawLandingTile(TTile& tile, int roadSides, int waterSides);
 // A bridge carrying the road across water that runs between the other two sides.
 void DrawBridgeTile(TTile& tile, int roadSides);

@@ -38,7 +38,7 @@ void DrawRiverTile(TTile& tile, int joinedSides)
             return GrassAt(x, y);
         if (depth < 2)
             return Palette::Mud;
-        if (depth < 3)
+        if (depth < RiverBankWidth)
             return Palette::MudDark;
         return RiverWaterAt(x, y);
     });
@@ -46,15 +46,19 @@ void DrawRiverTile(TTile& tile, int joinedSides)
 
 void DrawDeepSeaTile(TTile& tile, int joinedSides)
 {
-    const TTileShape shape(joinedSides, 0, 6.0, &ShoreWobble);
+    // Beyond an open side may lie land or a river's mouth; surf reads right
+    // against both, where a beach would show a line of sand across the river.
+    const TTileShape shape(joinedSides, 0, 4.0, &ShoreWobble);
     tile.Paint([&](int x, int y) {
         const double depth = shape.Depth(x, y);
-        if (depth < 1.5)
-            return Noise(x, y, 4) < 60 ? Palette::SandDark : Palette::Sand;
-        if (depth < 2.5)
-            return Palette::Foam;
-        if (depth < 5)
-            return Palette::ShallowSea;
+        if (depth < 0)
+            return Palette::Surf;
+        if (depth < 1)
+            return Noise(x, y, 4) < 200 ? Palette::Foam : Palette::Surf;
+        // The surf thins out seawards.
+        const int surfChance = depth < 2 ? 140 : depth < 3.5 ? 60 : 0;
+        if (Noise(x, y, 5) < surfChance)
+            return Palette::Surf;
         // Waves sit on the same lattice as the river's ripples, fewer of them.
         return RippleAt(x, y) && (y & 15) % 8 == 1 ? Palette::DeepSeaWave : Palette::DeepSea;
     });

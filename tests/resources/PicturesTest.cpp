@@ -1,6 +1,5 @@
 #include <QImage>
 #include <QSet>
-#include <QString>
 
 #include <gtest/gtest.h>
 
@@ -8,14 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "BuiltPictures.h"
+
 namespace {
-
-QImage Picture(const char* name) { return QImage(QString(":/pictures/%1.png").arg(name)); }
-
-QImage Tile(const QImage& sheet, int tile)
-{
-    return sheet.copy(1 + 16 * (tile % 16), 1 + 16 * (tile / 16), 16, 16);
-}
 
 // The 25 pixels of the mine mark.
 std::set<std::pair<int, int>> MineMarkPixels()
