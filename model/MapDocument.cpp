@@ -31,6 +31,12 @@ TMapDocument::TMapDocument(QObject* parent) : QObject(parent), FFileName(Untitle
     });
 }
 
+TMapDocument::~TMapDocument()
+{
+    // The stack clears itself as it goes, and that is no undo for anyone to hear of.
+    disconnect(&FHistory, nullptr, this, nullptr);
+}
+
 void TMapDocument::Select(const QPoint& anchor, const QPoint& current)
 {
     const TSelection before = FSelection;

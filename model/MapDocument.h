@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include <QObject>
 #include <QString>
@@ -32,6 +33,7 @@ public:
     using TGuard = std::function<void(const std::function<void()>& run)>;
 
     explicit TMapDocument(QObject* parent = nullptr);
+    ~TMapDocument() override;
 
     const TMap& Map() const { return FMap; }
     const QString& FileName() const { return FFileName; }

@@ -37,11 +37,10 @@ QString TObjectTool::StatusText() const
 void TObjectTool::Act()
 {
     // The selection is one cell under an object tool; its top-left cell is the one meant.
+    // Beyond the editable area the toggles do nothing at all, so no step comes of it.
     const TGridRect selection = Document().Selection();
     const int x = selection.Left;
     const int y = selection.Top;
-    if (!IsEditable(x, y))
-        return;
     const TObjectCommands& commands = CommandsFor(FKind);
     const bool removing = (Document().Map().*commands.Find)(x, y) >= 0;
     Document().Apply(QString(removing ? "Remove %1" : "Place %1").arg(commands.Kind),
