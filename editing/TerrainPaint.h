@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 
 #include "EditResult.h"
@@ -21,27 +20,6 @@ enum class TPaintChoice : uint8_t {
     DeepSea = TTerrain::DeepSea,
     MineToggle = 255,
 };
-
-struct TPaletteButton {
-    const char* Hint;
-    TPaintChoice Choice;
-};
-
-// The palette buttons in the order they are tested; the first one down decides,
-// and Deep Sea is what remains when none of the others is down.
-inline constexpr std::array<TPaletteButton, 11> PaletteButtons = {{
-    {"Building", TPaintChoice::Building},
-    {"River", TPaintChoice::River},
-    {"Road", TPaintChoice::Road},
-    {"Swamp", TPaintChoice::Swamp},
-    {"Forest", TPaintChoice::Forest},
-    {"Rubble", TPaintChoice::Rubble},
-    {"Grass", TPaintChoice::Grass},
-    {"Damage", TPaintChoice::Damage},
-    {"Boat", TPaintChoice::Boat},
-    {"Mine", TPaintChoice::MineToggle},
-    {"Deep Sea", TPaintChoice::DeepSea},
-}};
 
 // What one cell holds after the choice is applied to it; the mine toggle adds or lifts
 // the mine of Swamp to Grass and leaves other terrain as it is.

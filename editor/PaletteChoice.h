@@ -4,6 +4,6 @@
 
 struct TToolStrip;
 
-// What the terrain palette paints now: the first of its buttons that is down, tested
-// in the order of PaletteButtons; Deep Sea when none of the others is.
+// What the terrain palette paints now: the choice of the button that is down, known by
+// its id in the palette's group.
 TPaintChoice PaletteChoice(const TToolStrip& tools);

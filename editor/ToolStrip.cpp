@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "TerrainPaint.h"
+
 namespace {
 
 constexpr int StripHeight = 54;
@@ -54,11 +56,16 @@ QFrame* NewSeparator(QWidget* parent, int width)
     return line;
 }
 
-QToolButton* Grouped(QToolButton* button, QButtonGroup* group)
+QToolButton* Grouped(QToolButton* button, QButtonGroup* group, int id)
 {
     button->setCheckable(true);
-    group->addButton(button);
+    group->addButton(button, id);
     return button;
+}
+
+QToolButton* Grouped(QToolButton* button, QButtonGroup* group, TToolId id)
+{
+    return Grouped(button, group, static_cast<int>(id));
 }
 
 struct TPanelButton {
@@ -69,20 +76,27 @@ struct TPanelButton {
     int X;
     int Y;
     int Width;
+    // The button's id in its group: for the palette, the choice it paints.
+    int GroupId = -1;
 };
 
+constexpr int PaletteId(TPaintChoice choice)
+{
+    return static_cast<int>(choice);
+}
+
 const TPanelButton PaletteButtons[] = {
-    {&TToolStrip::sbBuilding, "sbBuilding", "Building", "building", 0, 0, 25},
-    {&TToolStrip::sbSwamp, "sbSwamp", "Swamp", "swamp", 25, 0, 25},
-    {&TToolStrip::sbForest, "sbForest", "Forest", "forest", 50, 0, 25},
-    {&TToolStrip::sbGrass, "sbGrass", "Grass", "grass", 75, 0, 25},
-    {&TToolStrip::sbBoat, "sbBoat", "Boat", "boat", 101, 0, 25},
-    {&TToolStrip::sbDeepSea, "sbDeepSea", "Deep Sea", "deepsea", 127, 0, 26},
-    {&TToolStrip::sbRiver, "sbRiver", "River", "river", 0, 25, 25},
-    {&TToolStrip::sbRoad, "sbRoad", "Road", "road", 25, 25, 25},
-    {&TToolStrip::sbRubble, "sbRubble", "Rubble", "rubble", 50, 25, 25},
-    {&TToolStrip::sbDamage, "sbDamage", "Damage", "damage", 75, 25, 25},
-    {&TToolStrip::sbMine, "sbMine", "Mine", "mine", 101, 25, 25},
+    {&TToolStrip::sbBuilding, "sbBuilding", "Building", "building", 0, 0, 25, PaletteId(TPaintChoice::Building)},
+    {&TToolStrip::sbSwamp, "sbSwamp", "Swamp", "swamp", 25, 0, 25, PaletteId(TPaintChoice::Swamp)},
+    {&TToolStrip::sbForest, "sbForest", "Forest", "forest", 50, 0, 25, PaletteId(TPaintChoice::Forest)},
+    {&TToolStrip::sbGrass, "sbGrass", "Grass", "grass", 75, 0, 25, PaletteId(TPaintChoice::Grass)},
+    {&TToolStrip::sbBoat, "sbBoat", "Boat", "boat", 101, 0, 25, PaletteId(TPaintChoice::Boat)},
+    {&TToolStrip::sbDeepSea, "sbDeepSea", "Deep Sea", "deepsea", 127, 0, 26, PaletteId(TPaintChoice::DeepSea)},
+    {&TToolStrip::sbRiver, "sbRiver", "River", "river", 0, 25, 25, PaletteId(TPaintChoice::River)},
+    {&TToolStrip::sbRoad, "sbRoad", "Road", "road", 25, 25, 25, PaletteId(TPaintChoice::Road)},
+    {&TToolStrip::sbRubble, "sbRubble", "Rubble", "rubble", 50, 25, 25, PaletteId(TPaintChoice::Rubble)},
+    {&TToolStrip::sbDamage, "sbDamage", "Damage", "damage", 75, 25, 25, PaletteId(TPaintChoice::Damage)},
+    {&TToolStrip::sbMine, "sbMine", "Mine", "mine", 101, 25, 25, PaletteId(TPaintChoice::MineToggle)},
 };
 
 const TPanelButton FlipButtons[] = {
@@ -113,7 +127,8 @@ QWidget* BuildPalette(TToolStrip& strip, QWidget* parent)
 {
     QWidget* panel = NewPanel(parent, "Panel3", 156);
     for (const TPanelButton& entry : PaletteButtons)
-        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), strip.TerrainGroup);
+        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), strip.TerrainGroup,
+                entry.GroupId);
     strip.sbBuilding->setChecked(true);
     return panel;
 }
@@ -143,13 +158,18 @@ QWidget* BuildButtonBand(TToolStrip& strip, QWidget* parent)
 
     strip.sbFileOpen = NewCaptionedButton(band, "sbFileOpen", 55, "Open", "Open map file", "open", 18);
     strip.sbFileSave = NewCaptionedButton(band, "sbFileSave", 55, "Save", "Save map file", "save", 18);
-    strip.sbSelect = Grouped(NewCaptionedButton(band, "sbSelect", 56, "Select", "Select", "select", 16), strip.ToolGroup);
-    strip.sbDraw = Grouped(NewCaptionedButton(band, "sbDraw", 54, "Draw", "Draw", "draw", 16), strip.ToolGroup);
+    strip.sbSelect = Grouped(NewCaptionedButton(band, "sbSelect", 56, "Select", "Select", "select", 16),
+                           strip.ToolGroup, TToolId::Select);
+    strip.sbDraw = Grouped(NewCaptionedButton(band, "sbDraw", 54, "Draw", "Draw", "draw", 16),
+                           strip.ToolGroup, TToolId::Draw);
     QWidget* palette = BuildPalette(strip, band);
     QWidget* flipPanel = BuildFlipPanel(strip, band);
-    strip.sbBase = Grouped(NewCaptionedButton(band, "sbBase", 54, "Base", "Base", "base", 16), strip.ToolGroup);
-    strip.sbStart = Grouped(NewCaptionedButton(band, "sbStart", 55, "Start", "Start", "start", 16), strip.ToolGroup);
-    strip.sbPill = Grouped(NewCaptionedButton(band, "sbPill", 56, "Pill", "Pill", "pill", 16), strip.ToolGroup);
+    strip.sbBase = Grouped(NewCaptionedButton(band, "sbBase", 54, "Base", "Base", "base", 16),
+                           strip.ToolGroup, TToolId::Base);
+    strip.sbStart = Grouped(NewCaptionedButton(band, "sbStart", 55, "Start", "Start", "start", 16),
+                           strip.ToolGroup, TToolId::Start);
+    strip.sbPill = Grouped(NewCaptionedButton(band, "sbPill", 56, "Pill", "Pill", "pill", 16),
+                           strip.ToolGroup, TToolId::Pill);
     strip.sbSelect->setChecked(true);
 
     const std::initializer_list<QWidget*> leftToRight = {

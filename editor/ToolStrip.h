@@ -6,6 +6,9 @@ class QButtonGroup;
 class QToolButton;
 class QWidget;
 
+// The ids of the tool buttons in ToolGroup.
+enum class TToolId { Select, Draw, Base, Start, Pill };
+
 // The tool strip CoolBar1: file buttons, the tool group, the terrain palette,
 // flip and rotate, the object tools and the emblem. Buttons carry their
 // control names as object names.
@@ -15,7 +18,7 @@ struct TToolStrip {
     QToolButton* sbFileOpen = nullptr;
     QToolButton* sbFileSave = nullptr;
 
-    // Group 1, exactly one down.
+    // Group 1, exactly one down; the buttons' ids are their TToolId.
     QButtonGroup* ToolGroup = nullptr;
     QToolButton* sbSelect = nullptr;
     QToolButton* sbDraw = nullptr;
@@ -23,7 +26,7 @@ struct TToolStrip {
     QToolButton* sbStart = nullptr;
     QToolButton* sbPill = nullptr;
 
-    // Group 2, the terrain palette, exactly one down.
+    // Group 2, the terrain palette, exactly one down; a button's id is the TPaintChoice it paints.
     QButtonGroup* TerrainGroup = nullptr;
     QToolButton* sbBuilding = nullptr;
     QToolButton* sbRiver = nullptr;

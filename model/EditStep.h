@@ -14,7 +14,7 @@ class TMap;
 // so the stack's first call of redo() has nothing to do.
 class TEditStep : public QUndoCommand {
 public:
-    // Runs a restore of the map and shows its result in the window.
+    // Runs a restore of the map and shows its result.
     using TReplay = std::function<void(const std::function<TEditResult()>& restore)>;
 
     TEditStep(const QString& name, TMapChange change, TMap& map, TReplay replay);
@@ -23,11 +23,11 @@ public:
     void redo() override;
 
     // The memory the recorded change holds.
-    size_t MemoryBytes() const { return Change.MemoryBytes(); }
+    size_t MemoryBytes() const { return FChange.MemoryBytes(); }
 
 private:
-    TMapChange Change;
-    TMap& Map;
-    TReplay Replay;
-    bool AlreadyDone = true;
+    TMapChange FChange;
+    TMap& FMap;
+    TReplay FReplay;
+    bool FAlreadyDone = true;
 };

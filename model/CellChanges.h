@@ -1,0 +1,21 @@
+#pragma once
+
+#include <vector>
+
+#include <QRect>
+
+#include "EditResult.h"
+
+// The cells whose drawing a change touched, in the compact form edits report them.
+struct TCellChanges {
+    // Terrain changed here; a cell's tile depends on its neighbours, so the 3 x 3 block around each is redrawn.
+    std::vector<TCell> Blocks;
+    // An object came, went or changed here: the cell alone.
+    std::vector<TCell> Cells;
+    // Everything, whatever the lists hold.
+    bool WholeMap = false;
+
+    bool IsEmpty() const { return !WholeMap && Blocks.empty() && Cells.empty(); }
+    // The smallest rectangle of cells that holds every cell to redraw, within the grid; null when empty.
+    QRect Bounds() const;
+};

@@ -1,0 +1,23 @@
+#include "DrawTool.h"
+
+#include <utility>
+
+#include "MapDocument.h"
+
+TDrawTool::TDrawTool(TToolContext context, std::function<TPaintChoice()> paintChoice)
+    : TSelectingTool(std::move(context)), FPaintChoice(std::move(paintChoice))
+{
+}
+
+QString TDrawTool::StatusText() const
+{
+    return "Drag over cells and release to paint them";
+}
+
+void TDrawTool::Act()
+{
+    const TPaintChoice choice = FPaintChoice();
+    TMapDocument& document = Document();
+    document.Apply(choice == TPaintChoice::MineToggle ? "Mine" : "Paint",
+                   [&](TMap& map) { return PaintSelection(map, document.Selection(), choice); });
+}
