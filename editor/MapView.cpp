@@ -297,12 +297,16 @@ void TMapView::MoveCurrent(const QPoint& cell, bool extend)
     Select(extend && FRangeSelect ? FAnchor : cell, cell);
 }
 
+bool TMapView::FitsWithoutScrollBars(int mapPixels) const
+{
+    const QSize room = maximumViewportSize();
+    return mapPixels <= room.width() && mapPixels <= room.height();
+}
+
 QSize TMapView::VisibleSize(int mapPixels) const
 {
-    // When the whole map fits in the room the bars would leave, they go; measured
-    // with them, it would not fit, and they would stay for nothing.
     const QSize room = maximumViewportSize();
-    if (mapPixels <= room.width() && mapPixels <= room.height())
+    if (FitsWithoutScrollBars(mapPixels))
         return room;
     return room - QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
 }
@@ -310,7 +314,9 @@ QSize TMapView::VisibleSize(int mapPixels) const
 void TMapView::UpdateScrollBars()
 {
     const int total = MapSize * FGeometry.Pitch();
-    const QSize visible = VisibleSize(total);
+    // When the whole map fits in the room the bars would leave, they go; measured
+    // with them, it would not fit, and they would stay for nothing.
+    const QSize visible = FitsWithoutScrollBars(total) ? maximumViewportSize() : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, total - visible.width()));
     horizontalScrollBar()->setPageStep(visible.width());
     horizontalScrollBar()->setSingleStep(FGeometry.Pitch());

@@ -119,7 +119,8 @@ private:
     void MoveCurrent(const QPoint& cell, bool extend);
     void FlushDirtyCells();
     void RepaintViewport();
-    // The viewport's size once the scroll bars suit a map of mapPixels square.
+    bool FitsWithoutScrollBars(int mapPixels) const;
+    // The viewport's size, at the most, once the scroll bars suit a map of mapPixels square.
     QSize VisibleSize(int mapPixels) const;
     void UpdateScrollBars();
     void PaintArea(QPainter& painter, const QRect& area);

@@ -40,6 +40,13 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     setAcceptDrops(true);
 }
 
+TMainForm::~TMainForm()
+{
+    // The history clears itself when it goes, with the window's children,
+    // after this part of the window is gone: it must not reach it then.
+    History->disconnect(this);
+}
+
 void TMainForm::BuildLayout()
 {
     History = new QUndoStack(this);

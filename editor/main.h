@@ -28,6 +28,7 @@ public:
     static constexpr int HistorySteps = 200;
 
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // The document. Edits set Modified as each command says; undo and redo
     // set it from the history: clear back at the state last saved or loaded.
@@ -113,10 +114,6 @@ public:
     bool FormCloseQuery();
     // Opens the first of the dropped files, whatever its extension.
     void WMDropFiles(const QStringList& files);
-    // A drop replaces the document only while no modal dialog and no edit
-    // step is up: a dialog may hold a record of the map, and a step records
-    // the map it started on. Until then the latest drop waits.
-    bool MayReplaceDocument() const;
 
     TToolStrip Tools;
     TMainMenu Menu;
@@ -143,6 +140,10 @@ private:
     void ReplayStep(const std::function<TEditResult()>& restore);
     // After an undo or redo: Modified unless back at the clean state.
     void HistoryMoved();
+    // A drop replaces the document only while no modal dialog and no edit
+    // step is up: a dialog may hold a record of the map, and a step records
+    // the map it started on. Until then the latest drop waits.
+    bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
     void PaintStroke();

@@ -76,8 +76,9 @@ TEST(ProgramWithoutDisplay, AnswersHelpVersionAndWrongUsage)
         EXPECT_EQ(output.isEmpty(), *test.Output == '\0') << test.Argument << ": " << output.toStdString();
         EXPECT_TRUE(output.isEmpty() || output.startsWith(test.Output)) << test.Argument << ": " << output.toStdString();
         EXPECT_TRUE(errors.contains(test.Errors)) << test.Argument << ": " << errors.toStdString();
-        if (test.ExitStatus != 0)
+        if (test.ExitStatus != 0) {
             EXPECT_TRUE(errors.contains("Usage: ")) << "wrong usage shows the usage";
+        }
     }
 }
 
