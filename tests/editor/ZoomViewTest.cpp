@@ -397,12 +397,14 @@ TEST_F(TZoomMenuTest, ShortcutsReachTheItems)
         QAction* Item;
         const char* Caption;
         Qt::Key Key;
-        int ZoomAfter;
+        double ZoomAfter;
     };
+    // The map has no land: Fit Map shows it whole, which takes 6.25 % in this window.
     for (const TCase& test : {TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Equal, 200},
                               TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Plus, 400},
                               TCase{Menu.miViewZoomOut, "Zoom &Out", Qt::Key_Minus, 200},
-                              TCase{Menu.miViewActualSize, "&Actual Size", Qt::Key_0, 100}}) {
+                              TCase{Menu.miViewActualSize, "&Actual Size", Qt::Key_0, 100},
+                              TCase{Menu.miViewFitMap, "&Fit Map", Qt::Key_9, 6.25}}) {
         EXPECT_EQ(test.Item->text(), test.Caption);
         QTest::keyClick(View, test.Key, Qt::ControlModifier);
         EXPECT_EQ(View->ZoomPercent(), test.ZoomAfter)
