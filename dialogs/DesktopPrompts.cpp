@@ -19,6 +19,9 @@ std::optional<TPrompts::TFileChoice> ChooseFile(QWidget* parent, const TPrompts:
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.ConfirmOverwrite);
     dialog.setNameFilters(settings.Filters);
     dialog.setDefaultSuffix(settings.DefaultSuffix);
+    if (!settings.Folder.isEmpty())
+        dialog.setDirectory(settings.Folder);
+    // A name with a folder of its own starts the dialog there instead.
     if (!settings.FileName.isEmpty())
         dialog.selectFile(settings.FileName);
     for (;;) {

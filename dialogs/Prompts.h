@@ -17,6 +17,7 @@ public:
         QStringList Filters;   // Qt form, e.g. "Bolo Map File (*.map)"
         QString DefaultSuffix; // added when the typed name has none
         QString FileName;      // name offered in the dialog
+        QString Folder;        // where the dialog starts; empty: the working folder
         bool MustExist = false;
         bool ConfirmOverwrite = false;
     };

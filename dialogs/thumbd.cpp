@@ -84,6 +84,7 @@ void TThumbNailDlg::btnSaveAsClick()
     settings.Filters = QStringList{"BMP File (*.bmp)", "Jpg File (*.jpg)"};
     settings.DefaultSuffix = "bmp";
     settings.FileName = LastSaveName;
+    settings.Folder = Folder;
     settings.ConfirmOverwrite = false;
     const std::optional<TPrompts::TFileChoice> choice = Prompts.SaveFile(this, settings);
     if (!choice)

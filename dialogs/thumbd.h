@@ -28,6 +28,7 @@ public:
     TThumbNailDlg(QWidget* parent, TPrompts& prompts, TUncaughtErrorReport reportUncaught);
 
     const TMap* Map = nullptr; // set by the caller before showing; not owned
+    QString Folder;            // where Save As starts, set by the caller
 
     const QImage& Picture() const { return FPicture; }
 

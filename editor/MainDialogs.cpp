@@ -50,5 +50,6 @@ void TMainForm::miViewThumbnailClick()
     };
     TThumbNailDlg dialog(this, Prompts, reportUncaught);
     dialog.Map = &Map;
+    dialog.Folder = DialogFolder();
     dialog.exec();
 }

@@ -2,6 +2,7 @@
 // about unsaved changes, closing and dropped files.
 #include <utility>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -12,18 +13,20 @@
 #include <QUrl>
 
 #include "ApplicationTitle.h"
+#include "DialogFolder.h"
 #include "MapView.h"
 #include "Prompts.h"
 #include "main.h"
 
 namespace {
 
-TPrompts::TFileDialogSettings MapFileDialog(const QString& offeredName)
+TPrompts::TFileDialogSettings MapFileDialog(const QString& offeredName, const QString& folder)
 {
     TPrompts::TFileDialogSettings settings;
     settings.Filters = QStringList{"Bolo Map File (*.map)"};
     settings.DefaultSuffix = "map";
     settings.FileName = offeredName;
+    settings.Folder = folder;
     return settings;
 }
 
@@ -72,9 +75,14 @@ bool TMainForm::CheckSave()
     return false;
 }
 
+QString TMainForm::DialogFolder() const
+{
+    return FileDialogFolder(IsUntitled() ? QString() : FFileName, FStartFolder);
+}
+
 bool TMainForm::OpenMap()
 {
-    TPrompts::TFileDialogSettings settings = MapFileDialog(FOpenDialogName);
+    TPrompts::TFileDialogSettings settings = MapFileDialog(FOpenDialogName, DialogFolder());
     settings.MustExist = true;
     const std::optional<TPrompts::TFileChoice> choice = Prompts.OpenFile(this, settings);
     if (!choice)
@@ -95,8 +103,18 @@ bool TMainForm::LoadMap(const QString& name)
     }
     Map = std::move(loaded);
     StartDocument(name);
+    // The Open dialog offers the open file, however it came.
+    FOpenDialogName = name;
+    grdTiles->CentreOnLand();
     ChooseSelectTool();
     return true;
+}
+
+void TMainForm::OpenAtStart(const QString& name)
+{
+    // Queued behind the window's first fitting, so the land is centred in the view's final size.
+    QMetaObject::invokeMethod(
+        this, [this, name] { Guarded([this, &name] { LoadMap(name); }); }, Qt::QueuedConnection);
 }
 
 void TMainForm::StartDocument(const QString& name)
@@ -117,7 +135,7 @@ bool TMainForm::SaveMap()
 
 bool TMainForm::SaveMapAs()
 {
-    TPrompts::TFileDialogSettings settings = MapFileDialog(FFileName);
+    TPrompts::TFileDialogSettings settings = MapFileDialog(FFileName, DialogFolder());
     settings.ConfirmOverwrite = true;
     const std::optional<TPrompts::TFileChoice> choice = Prompts.SaveFile(this, settings);
     if (!choice)
@@ -129,6 +147,7 @@ bool TMainForm::SaveMapAs()
 bool TMainForm::WriteMap()
 {
     Map.SaveToFile(NativePath(FFileName));
+    History->setClean();
     Modified = false;
     UpdateStatus();
     return true;
@@ -184,12 +203,38 @@ void TMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TMainForm::dropEvent(QDropEvent* event)
 {
-    const QStringList files = DroppedFiles(*event->mimeData());
+    FPendingDrop = DroppedFiles(*event->mimeData());
     event->acceptProposedAction();
     // The drop is finished when this returns; the source application should
     // not wait while the user answers a question about unsaved changes.
+    PostPendingDrop();
+}
+
+bool TMainForm::MayReplaceDocument() const
+{
+    return FEditsRunning == 0 && !QApplication::activeModalWidget();
+}
+
+void TMainForm::PostPendingDrop()
+{
     QMetaObject::invokeMethod(
-        this, [this, files] { Guarded([this, &files] { WMDropFiles(files); }); }, Qt::QueuedConnection);
+        this, [this] { Guarded([this] { OpenPendingDrop(); }); }, Qt::QueuedConnection);
+}
+
+void TMainForm::OpenPendingDrop()
+{
+    if (!FPendingDrop || !MayReplaceDocument())
+        return;
+    const QStringList files = *std::exchange(FPendingDrop, std::nullopt);
+    WMDropFiles(files);
+}
+
+bool TMainForm::event(QEvent* event)
+{
+    // Sent when the last modal dialog over the window has gone.
+    if (event->type() == QEvent::WindowUnblocked && FPendingDrop)
+        PostPendingDrop();
+    return QMainWindow::event(event);
 }
 
 void TMainForm::WMDropFiles(const QStringList& files)

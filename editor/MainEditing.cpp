@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopedValueRollback>
 #include <QToolButton>
 #include <QUndoStack>
 
@@ -51,17 +52,33 @@ void TMainForm::ApplyEdit(const TEditResult& result)
 
 void TMainForm::RunEdit(const QString& stepName, const std::function<TEditResult()>& command)
 {
-    const TMapSnapshot before(Map, grdTiles->Selection());
-    ApplyEdit(command());
-    TMapChange change(before, Map, grdTiles->Selection());
-    if (change.ChangesDocument())
-        History->push(new TEditStep(stepName, std::move(change), Map,
-                                    [this](const std::function<TEditResult()>& restore) { ReplayStep(restore); }));
+    {
+        const QScopedValueRollback running(FEditsRunning, FEditsRunning + 1);
+        const TMapSnapshot before(Map, grdTiles->Selection());
+        ApplyEdit(command());
+        TMapChange change(before, Map, grdTiles->Selection());
+        if (change.ChangesDocument()) {
+            const QScopedValueRollback recording(FRecordingStep, true);
+            History->push(new TEditStep(stepName, std::move(change), Map,
+                                        [this](const std::function<TEditResult()>& restore) { ReplayStep(restore); }));
+        }
+    }
+    // A drop that came while a dialog of the command was up.
+    if (FPendingDrop)
+        PostPendingDrop();
 }
 
 void TMainForm::ReplayStep(const std::function<TEditResult()>& restore)
 {
     Guarded([&] { ApplyEdit(restore()); });
+}
+
+void TMainForm::HistoryMoved()
+{
+    if (FRecordingStep)
+        return;
+    Modified = !History->isClean();
+    UpdateStatus();
 }
 
 void TMainForm::PaintStroke()

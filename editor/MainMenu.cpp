@@ -22,6 +22,14 @@ QAction* AddItem(QMenu& menu, const char* name, const QString& caption, const QL
     return AddAction(menu, new QAction(caption, &menu), name, shortcuts);
 }
 
+// The platform's keys for key; where it names none (Save As and Quit on a
+// plain X11 session), the keys that Linux desktops agree on.
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequence& common)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{common} : keys;
+}
+
 } // namespace
 
 TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
@@ -29,12 +37,13 @@ TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
     TMainMenu menu;
 
     QMenu& file = *bar.addMenu("&File");
-    menu.miFileNew = AddItem(file, "miFileNew", "&New");
-    menu.miFileOpen = AddItem(file, "miFileOpen", "&Open...");
-    menu.miFileSave = AddItem(file, "miFileSave", "&Save");
-    menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...");
+    menu.miFileNew = AddItem(file, "miFileNew", "&New", StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
+    menu.miFileOpen = AddItem(file, "miFileOpen", "&Open...", StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    menu.miFileSave = AddItem(file, "miFileSave", "&Save", StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...",
+                                StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     file.addSeparator();
-    menu.miFileExit = AddItem(file, "miFileExit", "E&xit");
+    menu.miFileExit = AddItem(file, "miFileExit", "E&xit", StandardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
     QMenu& edit = *bar.addMenu("&Edit");
     menu.miEditUndo = AddAction(edit, history.createUndoAction(&edit, "&Undo"), "miEditUndo",
@@ -64,6 +73,7 @@ TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
                                 {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     menu.miViewZoomOut = AddItem(view, "miViewZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     menu.miViewActualSize = AddItem(view, "miViewActualSize", "&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+    menu.miViewFitMap = AddItem(view, "miViewFitMap", "&Fit Map", {QKeySequence(Qt::CTRL | Qt::Key_9)});
 
     QMenu& help = *bar.addMenu("&Help");
     menu.miHelpAbout = AddItem(help, "miHelpAbout", "&About...");

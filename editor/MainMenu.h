@@ -4,7 +4,8 @@ class QAction;
 class QMenuBar;
 class QUndoStack;
 
-// The menu bar MainMenu1. Items carry their control names as object names.
+// The menu bar MainMenu1. Items carry their control names as object names;
+// the File items also carry the platform's standard keys.
 struct TMainMenu {
     QAction* miFileNew = nullptr;
     QAction* miFileOpen = nullptr;
@@ -28,6 +29,7 @@ struct TMainMenu {
     QAction* miViewZoomIn = nullptr;
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;
+    QAction* miViewFitMap = nullptr;
 
     QAction* miHelpAbout = nullptr;
 };

@@ -1,7 +1,6 @@
 #include "MapView.h"
 
 #include <algorithm>
-#include <array>
 
 #include <QKeyEvent>
 #include <QMetaObject>
@@ -12,19 +11,26 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "CentreMap.h"
 #include "Map.h"
 
 namespace {
 
 const QRect WholeGrid(0, 0, MapSize, MapSize);
+constexpr int LevelCount = static_cast<int>(ZoomCellSizes.size());
 
-// Each level doubles the cells of the one before.
-constexpr std::array<int, 5> ZoomLevels{25, 50, 100, 200, 400};
-constexpr int ActualSizePercent = 100;
-
-int ZoomLevelOf(int zoomPercent)
+int ZoomLevelOf(int cellSize)
 {
-    return static_cast<int>(std::find(ZoomLevels.begin(), ZoomLevels.end(), zoomPercent) - ZoomLevels.begin());
+    return static_cast<int>(std::find(ZoomCellSizes.begin(), ZoomCellSizes.end(), cellSize) - ZoomCellSizes.begin());
+}
+
+// The land's bounding box in cells; a map without land has it everywhere.
+QRect LandCells(const TMap& map)
+{
+    const TContentBounds bounds = ContentBounds(map);
+    if (bounds.IsEmpty())
+        return WholeGrid;
+    return QRect(QPoint(bounds.MinX, bounds.MinY), QPoint(bounds.MaxX, bounds.MaxY));
 }
 
 bool IsOnGrid(const QPoint& cell)
@@ -89,12 +95,17 @@ void TMapView::Select(const QPoint& anchor, const QPoint& current)
 void TMapView::SetGridLines(bool on)
 {
     FGridLines = on;
-    ApplyGeometry(GridGeometryFor(ZoomPercent(), on), QPoint(0, 0));
+    ApplyGeometry(LevelGeometry(ZoomLevel()), QPoint(0, 0));
+}
+
+double TMapView::ZoomPercent() const
+{
+    return ZoomPercentOf(FLevelCellSize);
 }
 
 bool TMapView::CanZoomIn() const
 {
-    return ZoomLevel() + 1 < static_cast<int>(ZoomLevels.size());
+    return ZoomLevel() + 1 < LevelCount;
 }
 
 bool TMapView::CanZoomOut() const
@@ -114,34 +125,76 @@ void TMapView::ZoomOut()
 
 void TMapView::ActualSize()
 {
-    ZoomToLevel(ZoomLevelOf(ActualSizePercent), ViewportMiddle());
+    ZoomToLevel(ZoomLevelOf(ActualCellSize), ViewportMiddle());
+}
+
+void TMapView::FitMap()
+{
+    const QRect land = LandCells(FMap);
+    int level = LevelCount - 1;
+    for (; level > 0; --level) {
+        const int pitch = LevelGeometry(level).Pitch();
+        const QSize visible = VisibleSize(MapSize * pitch);
+        if (land.width() * pitch <= visible.width() && land.height() * pitch <= visible.height())
+            break;
+    }
+    ZoomToLevel(level, ViewportMiddle());
+    CentreOn(land);
+}
+
+void TMapView::CentreOnLand()
+{
+    CentreOn(LandCells(FMap));
+}
+
+void TMapView::CentreOn(const QRect& cells)
+{
+    const int pitch = FGeometry.Pitch();
+    const QPoint middle((cells.left() + cells.right() + 1) * pitch / 2, (cells.top() + cells.bottom() + 1) * pitch / 2);
+    ScrollMapPointTo(middle, ViewportMiddle());
 }
 
 int TMapView::ZoomLevel() const
 {
-    return ZoomLevelOf(ZoomPercent());
+    return ZoomLevelOf(FLevelCellSize);
+}
+
+TGridGeometry TMapView::LevelGeometry(int level) const
+{
+    const int cellSize = ZoomCellSizes[level];
+    // The reduced picture has no lines, and no arrows that the percentage would scale.
+    if (cellSize < SmallestTileCellSize)
+        return TGridGeometry{cellSize, 0, static_cast<int>(ZoomPercentOf(cellSize))};
+    return GridGeometryFor(static_cast<int>(ZoomPercentOf(cellSize)), FGridLines);
 }
 
 void TMapView::ZoomToLevel(int level, const QPoint& anchor)
 {
-    const int zoomPercent = ZoomLevels[std::clamp(level, 0, static_cast<int>(ZoomLevels.size()) - 1)];
-    if (zoomPercent == ZoomPercent())
+    level = std::clamp(level, 0, LevelCount - 1);
+    if (level == ZoomLevel())
         return;
-    ApplyGeometry(GridGeometryFor(zoomPercent, FGridLines), anchor);
-    emit ZoomChanged(zoomPercent);
+    FLevelCellSize = ZoomCellSizes[level];
+    ApplyGeometry(LevelGeometry(level), anchor);
+    emit ZoomChanged(ZoomPercent());
 }
 
 void TMapView::ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor)
 {
-    const QPoint mapPoint = anchor + ScrollOffset();
+    const QPoint mapPoint = anchor + MapOffset();
     // Scaling by the pitches keeps the point in its cell, at the same share of the way across.
     const auto rescaled = [&](int coordinate) { return FloorDivide(coordinate * geometry.Pitch(), FGeometry.Pitch()); };
-    const QPoint scroll = QPoint(rescaled(mapPoint.x()), rescaled(mapPoint.y())) - anchor;
+    const QPoint rescaledPoint(rescaled(mapPoint.x()), rescaled(mapPoint.y()));
     FGeometry = geometry;
     UpdateScrollBars();
+    ScrollMapPointTo(rescaledPoint, anchor);
+    RepaintViewport();
+}
+
+void TMapView::ScrollMapPointTo(const QPoint& mapPoint, const QPoint& viewportPoint)
+{
+    const QPoint scroll = mapPoint - viewportPoint + Margin();
     horizontalScrollBar()->setValue(scroll.x());
     verticalScrollBar()->setValue(scroll.y());
-    RepaintAll();
 }
 
 void TMapView::InvalidateTile(int x, int y, bool block)
@@ -150,6 +203,8 @@ void TMapView::InvalidateTile(int x, int y, bool block)
     if (cells.isEmpty())
         return;
     FDirtyCells |= cells;
+    for (auto& [cellSize, picture] : FReducedPictures)
+        picture.MarkChanged(cells);
     // Commands mark cells by the thousand; the window system hears of them once, after the command.
     if (!FFlushPosted) {
         FFlushPosted = true;
@@ -168,19 +223,26 @@ void TMapView::FlushDirtyCells()
 
 void TMapView::RepaintAll()
 {
+    for (auto& [cellSize, picture] : FReducedPictures)
+        picture.MarkChanged(WholeGrid);
+    RepaintViewport();
+}
+
+void TMapView::RepaintViewport()
+{
     FDirtyCells = QRect();
     viewport()->update();
 }
 
 QPoint TMapView::CellAt(const QPoint& viewportPoint) const
 {
-    const QPoint mapPoint = viewportPoint + ScrollOffset();
+    const QPoint mapPoint = viewportPoint + MapOffset();
     return {FloorDivide(mapPoint.x(), FGeometry.Pitch()), FloorDivide(mapPoint.y(), FGeometry.Pitch())};
 }
 
 QRect TMapView::CellRect(const QPoint& cell) const
 {
-    return CellPixels(cell).translated(-ScrollOffset());
+    return CellPixels(cell).translated(-MapOffset());
 }
 
 QRect TMapView::CellPixels(const QPoint& cell) const
@@ -196,9 +258,15 @@ void TMapView::EnsureCellVisible(const QPoint& cell)
     ScrollToShow(*verticalScrollBar(), pixels.top(), pixels.bottom(), viewport()->height());
 }
 
-QPoint TMapView::ScrollOffset() const
+QPoint TMapView::MapOffset() const
 {
-    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+    return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) - Margin();
+}
+
+QPoint TMapView::Margin() const
+{
+    const int total = MapSize * FGeometry.Pitch();
+    return {std::max(0, (viewport()->width() - total) / 2), std::max(0, (viewport()->height() - total) / 2)};
 }
 
 QPoint TMapView::ViewportMiddle() const
@@ -215,7 +283,7 @@ QRect TMapView::CellsToViewport(const QRect& cells) const
 {
     const int pitch = FGeometry.Pitch();
     return QRect(cells.x() * pitch, cells.y() * pitch, cells.width() * pitch, cells.height() * pitch)
-        .translated(-ScrollOffset());
+        .translated(-MapOffset());
 }
 
 QRect TMapView::SelectedCells() const
@@ -229,13 +297,26 @@ void TMapView::MoveCurrent(const QPoint& cell, bool extend)
     Select(extend && FRangeSelect ? FAnchor : cell, cell);
 }
 
+bool TMapView::FitsWithoutScrollBars(int mapPixels) const
+{
+    const QSize room = maximumViewportSize();
+    return mapPixels <= room.width() && mapPixels <= room.height();
+}
+
+QSize TMapView::VisibleSize(int mapPixels) const
+{
+    const QSize room = maximumViewportSize();
+    if (FitsWithoutScrollBars(mapPixels))
+        return room;
+    return room - QSize(verticalScrollBar()->sizeHint().width(), horizontalScrollBar()->sizeHint().height());
+}
+
 void TMapView::UpdateScrollBars()
 {
     const int total = MapSize * FGeometry.Pitch();
     // When the whole map fits in the room the bars would leave, they go; measured
     // with them, it would not fit, and they would stay for nothing.
-    const QSize room = maximumViewportSize();
-    const QSize visible = total <= room.width() && total <= room.height() ? room : viewport()->size();
+    const QSize visible = FitsWithoutScrollBars(total) ? maximumViewportSize() : viewport()->size();
     horizontalScrollBar()->setRange(0, std::max(0, total - visible.width()));
     horizontalScrollBar()->setPageStep(visible.width());
     horizontalScrollBar()->setSingleStep(FGeometry.Pitch());
@@ -247,20 +328,34 @@ void TMapView::UpdateScrollBars()
 void TMapView::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    painter.translate(-ScrollOffset());
+    painter.translate(-MapOffset());
     for (const QRect& rect : event->region())
-        PaintArea(painter, rect.translated(ScrollOffset()));
+        PaintArea(painter, rect.translated(MapOffset()));
     if (hasFocus())
         DrawFocusRect(painter);
 }
 
-void TMapView::PaintArea(QPainter& painter, const QRect& area) const
+void TMapView::PaintArea(QPainter& painter, const QRect& area)
 {
     const QRect mapArea = area & MapPixels();
-    if (!mapArea.isEmpty())
-        PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, SelectedCells());
+    if (!mapArea.isEmpty()) {
+        if (TReducedMapPicture* picture = ReducedPicture())
+            picture->Paint(painter, FMap, mapArea, SelectedCells());
+        else
+            PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, SelectedCells());
+    }
     for (const QRect& beyond : QRegion(area).subtracted(MapPixels()))
-        painter.fillRect(beyond, palette().color(QPalette::Base));
+        painter.fillRect(beyond, palette().color(QPalette::Window));
+}
+
+TReducedMapPicture* TMapView::ReducedPicture()
+{
+    if (FLevelCellSize >= SmallestTileCellSize)
+        return nullptr;
+    auto found = FReducedPictures.find(FLevelCellSize);
+    if (found == FReducedPictures.end())
+        found = FReducedPictures.try_emplace(FLevelCellSize, FPictures, FLevelCellSize).first;
+    return &found->second;
 }
 
 void TMapView::DrawFocusRect(QPainter& painter) const
@@ -289,8 +384,13 @@ void TMapView::scrollContentsBy(int dx, int dy)
 
 void TMapView::mousePressEvent(QMouseEvent* event)
 {
+    const QPoint cell = CellAt(event->position().toPoint());
+    // The first button down decides for the whole gesture.
+    if (event->buttons() == event->button())
+        FPressedBesideMap = !IsOnGrid(cell);
+    if (FPressedBesideMap)
+        return;
     if (event->button() == Qt::LeftButton) {
-        const QPoint cell = CellAt(event->position().toPoint());
         FSelecting = IsOnGrid(cell);
         if (FSelecting)
             MoveCurrent(cell, event->modifiers() & Qt::ShiftModifier);
@@ -306,6 +406,8 @@ void TMapView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TMapView::mouseMoveEvent(QMouseEvent* event)
 {
+    if (FPressedBesideMap)
+        return;
     if (FSelecting && (event->buttons() & Qt::LeftButton)) {
         const QPoint point = event->position().toPoint();
         const QPoint cell = ClampedToGrid(CellAt(point));
@@ -318,6 +420,10 @@ void TMapView::mouseMoveEvent(QMouseEvent* event)
 
 void TMapView::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (FPressedBesideMap) {
+        FPressedBesideMap = event->buttons() != Qt::NoButton;
+        return;
+    }
     if (event->button() == Qt::LeftButton)
         FSelecting = false;
     emit MouseReleased(event->button());
@@ -325,6 +431,10 @@ void TMapView::mouseReleaseEvent(QMouseEvent* event)
 
 void TMapView::keyPressEvent(QKeyEvent* event)
 {
+    if (event->key() == Qt::Key_Escape) {
+        Select(FCurrent, FCurrent);
+        return;
+    }
     const std::optional<QPoint> target = KeyTarget(*event);
     if (!target) {
         QAbstractScrollArea::keyPressEvent(event);

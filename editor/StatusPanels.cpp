@@ -1,34 +1,91 @@
 #include "StatusPanels.h"
 
+#include <algorithm>
+
+#include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include "GridRect.h"
 #include "Map.h"
+#include "ZoomLevels.h"
 
 namespace {
+
+constexpr int BarHeight = 22;
+// The pixels of the bar's height that its layout keeps above and below the panels.
+constexpr int BarPadding = 5;
+constexpr char ModifiedMark[] = "  Modified";
+
+QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
+{
+    return QString("(%1, %2) - (%3, %4)").arg(left, top, right, bottom);
+}
 
 QString SelectionText(const TGridRect& selection)
 {
     if (selection.IsSingleCell())
         return QString::asprintf("(%d, %d)", selection.Left, selection.Top);
-    return QString::asprintf("(%d, %d) - (%d, %d)", selection.Left, selection.Top, selection.Right, selection.Bottom);
+    return RangeText(QString::number(selection.Left), QString::number(selection.Top), QString::number(selection.Right),
+                     QString::number(selection.Bottom));
+}
+
+QString CountsText(const QString& bases, const QString& starts, const QString& pills)
+{
+    return QString(" Bases: %1   Starts: %2   Pills: %3").arg(bases, starts, pills);
 }
 
 QString CountsText(const TMap& map)
 {
-    return QString::asprintf(" Bases: %d   Starts: %d   Pills: %d", map.Bases.Count(), map.Starts.Count(),
-                             map.Pills.Count());
+    return CountsText(QString::number(map.Bases.Count()), QString::number(map.Starts.Count()),
+                      QString::number(map.Pills.Count()));
 }
 
-QLabel* AddPanel(QStatusBar& bar, int width, Qt::Alignment alignment)
+// Three of the font's widest digit: no coordinate or count is wider.
+QString WidestNumber(const QFontMetrics& metrics)
+{
+    QChar widest = '0';
+    for (QChar digit = '1'; digit <= '9'; digit = QChar(digit.unicode() + 1))
+        if (metrics.horizontalAdvance(digit) > metrics.horizontalAdvance(widest))
+            widest = digit;
+    return QString(3, widest);
+}
+
+QStringList ZoomTexts()
+{
+    QStringList texts;
+    for (const int cellSize : ZoomCellSizes)
+        texts << ZoomText(ZoomPercentOf(cellSize));
+    return texts;
+}
+
+// The width that shows the widest of texts whole: the text, the frame, the
+// margins and room for the indent that a framed label keeps.
+int WidthFor(const QLabel& panel, const QStringList& texts)
+{
+    const QFontMetrics metrics = panel.fontMetrics();
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max({widest, metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
+    return widest + 2 * (panel.frameWidth() + panel.margin()) + metrics.horizontalAdvance('x');
+}
+
+// The height of the bar whose panels show the letters of texts whole.
+int BarHeightFor(const QLabel& panel, const QStringList& texts)
+{
+    const QFontMetrics metrics = panel.fontMetrics();
+    int tallest = 0;
+    for (const QString& text : texts)
+        tallest = std::max(tallest, metrics.tightBoundingRect(text).height());
+    return std::max(BarHeight, tallest + 2 * (panel.frameWidth() + panel.margin()) + BarPadding);
+}
+
+QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 {
     auto* panel = new QLabel(&bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    if (width > 0)
-        panel->setFixedWidth(width);
-    bar.addWidget(panel, width > 0 ? 0 : 1);
     return panel;
 }
 
@@ -37,16 +94,44 @@ QLabel* AddPanel(QStatusBar& bar, int width, Qt::Alignment alignment)
 TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
-    setFixedHeight(22);
-    FPanels = {AddPanel(*this, 150, Qt::AlignHCenter), AddPanel(*this, 200, Qt::AlignHCenter),
-               AddPanel(*this, 0, Qt::AlignLeft)};
+    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
+               AddPanel(*this, Qt::AlignHCenter)};
+    addWidget(FPanels[SelectionPanel]);
+    addWidget(FPanels[CountsPanel]);
+    addWidget(FPanels[ModifiedPanel], 1);
+    addPermanentWidget(FPanels[ZoomPanel]);
+    FitToFont();
+}
+
+void TStatusPanels::changeEvent(QEvent* event)
+{
+    QStatusBar::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        FitToFont();
+}
+
+void TStatusPanels::FitToFont()
+{
+    const QString number = WidestNumber(FPanels[0]->fontMetrics());
+    const QString widestSelection = RangeText(number, number, number, number);
+    const QString widestCounts = CountsText(number, number, number);
+    FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
+    FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
+    FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
+    FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
+    setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + ZoomTexts()));
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified)
 {
-    FPanels[0]->setText(SelectionText(selection));
-    FPanels[1]->setText(CountsText(map));
-    FPanels[2]->setText(modified ? "  Modified" : "");
+    FPanels[SelectionPanel]->setText(SelectionText(selection));
+    FPanels[CountsPanel]->setText(CountsText(map));
+    FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+}
+
+void TStatusPanels::ShowZoom(double zoomPercent)
+{
+    FPanels[ZoomPanel]->setText(ZoomText(zoomPercent));
 }
 
 QString TStatusPanels::PanelText(int panel) const

@@ -8,16 +8,27 @@ class QLabel;
 class TMap;
 struct TGridRect;
 
-// The three panels: the selection, the object counts and the Modified mark.
+// The panels: the selection, the object counts, the Modified mark and the
+// zoom level. Each is as wide as the widest text it can show in the font in
+// use, and follows that font when it changes.
 class TStatusPanels : public QStatusBar {
     Q_OBJECT
 
 public:
+    enum TPanel { SelectionPanel, CountsPanel, ModifiedPanel, ZoomPanel };
+
     explicit TStatusPanels(QWidget* parent = nullptr);
 
     void Show(const TGridRect& selection, const TMap& map, bool modified);
+    void ShowZoom(double zoomPercent);
     QString PanelText(int panel) const;
+    const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
-    std::array<QLabel*, 3> FPanels;
+    void FitToFont();
+
+    std::array<QLabel*, 4> FPanels;
 };

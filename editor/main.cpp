@@ -1,6 +1,5 @@
 #include "main.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFont>
 #include <QMenuBar>
@@ -23,7 +22,8 @@ const QSize OuterSize(724, 514);
 
 } // namespace
 
-TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QMainWindow(parent), Prompts(prompts)
+TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
+    : QMainWindow(parent), Prompts(prompts), FStartFolder(QDir::currentPath())
 {
     setObjectName("MainForm");
     QFont windowFont("MS Sans Serif");
@@ -36,8 +36,15 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent) : QMainWindow(parent), 
 
     SetFileName(UntitledName);
     UpdateStatus();
-    QDir::setCurrent(QCoreApplication::applicationDirPath());
+    StatusBar->ShowZoom(grdTiles->ZoomPercent());
     setAcceptDrops(true);
+}
+
+TMainForm::~TMainForm()
+{
+    // The history clears itself when it goes, with the window's children,
+    // after this part of the window is gone: it must not reach it then.
+    History->disconnect(this);
 }
 
 void TMainForm::BuildLayout()
@@ -81,6 +88,8 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miViewGrid, &QAction::triggered, &TMainForm::miViewGridClick);
     ConnectGuarded(Menu.miHelpAbout, &QAction::triggered, &TMainForm::miHelpAboutClick);
     ConnectZoomActions(Menu, *grdTiles);
+    connect(grdTiles, &TMapView::ZoomChanged, StatusBar, &TStatusPanels::ShowZoom);
+    connect(History, &QUndoStack::indexChanged, this, [this] { Guarded([this] { HistoryMoved(); }); });
 
     ConnectGuarded(Tools.sbFileOpen, &QToolButton::clicked, &TMainForm::miFileOpenClick);
     ConnectGuarded(Tools.sbFileSave, &QToolButton::clicked, &TMainForm::miFileSaveClick);

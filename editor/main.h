@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QMainWindow>
 #include <QString>
@@ -27,8 +28,10 @@ public:
     static constexpr int HistorySteps = 200;
 
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
-    // The document.
+    // The document. Edits set Modified as each command says; undo and redo
+    // set it from the history: clear back at the state last saved or loaded.
     TMap Map;
     bool Modified = false;
     const QString& FileName() const { return FFileName; }
@@ -42,6 +45,11 @@ public:
     // A failed write throws EMapError and leaves Modified set.
     bool SaveMap();
     bool SaveMapAs();
+    // Loads name once the window is up, as a successful Open would; a file
+    // that fails to load leaves the empty map. For the command line.
+    void OpenAtStart(const QString& name);
+    // Where the file dialogs start.
+    QString DialogFolder() const;
 
     void UpdateStatus();
 
@@ -52,6 +60,7 @@ public:
     // Runs one editing command on the map and applies its result; a command
     // that changed the map becomes a step of the history under stepName.
     // Every command that may change the map or the selection runs through here.
+    // While it runs the document is never replaced.
     void RunEdit(const QString& stepName, const std::function<TEditResult()>& command);
 
     // Runs one event handler. A failure that no command caught is reported
@@ -115,6 +124,7 @@ public:
     bool Tracking = false;
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -128,6 +138,14 @@ private:
     void SelectSingleCell();
     // Undo and redo run a step's restore here, guarded like a handler.
     void ReplayStep(const std::function<TEditResult()>& restore);
+    // After an undo or redo: Modified unless back at the clean state.
+    void HistoryMoved();
+    // A drop replaces the document only while no modal dialog and no edit
+    // step is up: a dialog may hold a record of the map, and a step records
+    // the map it started on. Until then the latest drop waits.
+    bool MayReplaceDocument() const;
+    void PostPendingDrop();
+    void OpenPendingDrop();
     void PaintStroke();
     void ObjectClick(int x, int y);
     // Map holds a new document under name: no history, unmodified, shown afresh.
@@ -139,5 +157,9 @@ private:
     TPrompts& Prompts;
     QString FFileName;
     QString FOpenDialogName;
+    const QString FStartFolder;
+    std::optional<QStringList> FPendingDrop;
+    int FEditsRunning = 0;
+    bool FRecordingStep = false;
     bool FShownBefore = false;
 };

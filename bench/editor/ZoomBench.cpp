@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +11,7 @@
 namespace {
 
 // Paints the whole viewport, of viewportSize, of a shown view at zoomPercent.
-void RepaintWholeViewport(benchmark::State& state, int zoomPercent, const QSize& viewportSize)
+void RepaintWholeViewport(benchmark::State& state, double zoomPercent, const QSize& viewportSize)
 {
     const TMap map = MixedBenchMap();
     TMapView view(map);
@@ -26,6 +27,8 @@ void RepaintWholeViewport(benchmark::State& state, int zoomPercent, const QSize&
     view.SetSelection({40, 20, 70, 45});
 
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    // The first paint at a reduced level makes its picture; the figures are of the paints after it.
+    view.viewport()->render(&image);
     for (auto _ : state) {
         view.viewport()->render(&image);
         benchmark::DoNotOptimize(image.bits());
@@ -47,5 +50,62 @@ void BM_RepaintWholeMapAtAQuarter(benchmark::State& state)
     RepaintWholeViewport(state, 25, QSize(1024, 1024));
 }
 BENCHMARK(BM_RepaintWholeMapAtAQuarter)->Unit(benchmark::kMillisecond);
+
+// One copy of a square picture onto another, of the whole map's size at 12.5 % and 6.25 %.
+void BM_Baseline_CopyImage(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    QImage source(side, side, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    QImage target(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&target);
+        painter.drawImage(0, 0, source);
+        benchmark::DoNotOptimize(target.bits());
+    }
+}
+BENCHMARK(BM_Baseline_CopyImage)->Arg(512)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// A widget whose every paint is that one copy: the least any repaint of a widget costs.
+class TImageWidget : public QWidget {
+public:
+    explicit TImageWidget(const QImage& image) : Image(image) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, Image); }
+
+private:
+    QImage Image;
+};
+
+void BM_Baseline_RepaintWidgetCopyingImage(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    QImage source(side, side, QImage::Format_RGB32);
+    source.fill(Qt::darkGreen);
+    TImageWidget widget(source);
+    widget.resize(side, side);
+    widget.show();
+    QApplication::processEvents();
+    QImage image(side, side, QImage::Format_RGB32);
+    for (auto _ : state) {
+        widget.render(&image);
+        benchmark::DoNotOptimize(image.bits());
+    }
+}
+BENCHMARK(BM_Baseline_RepaintWidgetCopyingImage)->Arg(512)->Arg(256)->Unit(benchmark::kMicrosecond);
+
+// Goal: about one image copy of the same size, drawn from the level's picture.
+void BM_RepaintWholeMapAtAnEighth(benchmark::State& state)
+{
+    RepaintWholeViewport(state, 12.5, QSize(512, 512));
+}
+BENCHMARK(BM_RepaintWholeMapAtAnEighth)->Unit(benchmark::kMicrosecond);
+
+void BM_RepaintWholeMapAtASixteenth(benchmark::State& state)
+{
+    RepaintWholeViewport(state, 6.25, QSize(256, 256));
+}
+BENCHMARK(BM_RepaintWholeMapAtASixteenth)->Unit(benchmark::kMicrosecond);
 
 } // namespace

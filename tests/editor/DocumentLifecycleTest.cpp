@@ -1,10 +1,6 @@
 #include <cstring>
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
-#include <QMimeData>
-#include <QUrl>
 #include <QWindow>
 
 #include "MainFormFixture.h"
@@ -12,15 +8,6 @@
 namespace {
 
 using TAnswer = TPrompts::TAnswer;
-
-void WriteMapWithOneBase(const QString& path)
-{
-    TMap map;
-    map.Cells[50][50] = Grass;
-    map.Bases.SetCount(1);
-    map.Base(0) = {50, 50, 255, 9, 9, 9};
-    map.SaveToFile(QFile::encodeName(path).toStdString());
-}
 
 class TDocumentTest : public TMainFormTest {
 protected:
@@ -31,32 +18,14 @@ protected:
         Form.Map.Cells[100][100] = Forest;
         Form.Modified = true;
     }
-
-    void Drop(const QStringList& paths)
-    {
-        QMimeData data;
-        QList<QUrl> urls;
-        for (const QString& path : paths)
-            urls << QUrl::fromLocalFile(path);
-        data.setUrls(urls);
-        const QPoint centre = Form.rect().center();
-        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Form, &enter);
-        ASSERT_TRUE(enter.isAccepted());
-        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&Form, &drop);
-        EXPECT_TRUE(drop.isAccepted()) << "the drop is finished on every path";
-        QCoreApplication::processEvents();
-    }
 };
 
-TEST_F(TDocumentTest, StartsUntitledAndEmptyInTheProgramsFolder)
+TEST_F(TDocumentTest, StartsUntitledAndEmpty)
 {
     EXPECT_EQ(Form.windowTitle(), "Gridmoor - Untitled");
     EXPECT_TRUE(Form.IsUntitled());
     EXPECT_FALSE(Form.Modified);
     EXPECT_EQ(Form.Map.Bases.Count() + Form.Map.Pills.Count() + Form.Map.Starts.Count(), 0);
-    EXPECT_EQ(QDir::currentPath(), QCoreApplication::applicationDirPath());
     EXPECT_EQ(Panel(0), "(0, 0)");
     EXPECT_EQ(Panel(1), " Bases: 0   Starts: 0   Pills: 0");
     EXPECT_EQ(Panel(2), "");

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -12,6 +17,15 @@
 #include "MapView.h"
 #include "StatusPanels.h"
 #include "main.h"
+
+inline void WriteMapWithOneBase(const QString& path)
+{
+    TMap map;
+    map.Cells[50][50] = Grass;
+    map.Bases.SetCount(1);
+    map.Base(0) = {50, 50, 255, 9, 9, 9};
+    map.SaveToFile(QFile::encodeName(path).toStdString());
+}
 
 // A shown main window on fake prompts, with a folder for map files.
 class TMainFormTest : public ::testing::Test {
@@ -41,6 +55,29 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
+    }
+
+    // Drops the files on the window as the window system does; their opening is queued.
+    void SendDrop(const QStringList& paths)
+    {
+        QMimeData data;
+        QList<QUrl> urls;
+        for (const QString& path : paths)
+            urls << QUrl::fromLocalFile(path);
+        data.setUrls(urls);
+        const QPoint centre = Form.rect().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form, &enter);
+        ASSERT_TRUE(enter.isAccepted());
+        QDropEvent drop(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&Form, &drop);
+        EXPECT_TRUE(drop.isAccepted()) << "the drop is finished on every path";
+    }
+
+    void Drop(const QStringList& paths)
+    {
+        SendDrop(paths);
+        QCoreApplication::processEvents();
     }
 
     TFakePrompts Prompts;

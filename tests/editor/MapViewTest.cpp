@@ -124,4 +124,19 @@ TEST_F(TMapViewTest, KeysMoveTheCurrentCellAndKeepItInView)
     EXPECT_EQ(View.horizontalScrollBar()->value(), 0);
 }
 
+TEST_F(TMapViewTest, EscapeCollapsesTheSelectionToItsCurrentCell)
+{
+    View.setFocus();
+    View.SetSelection({2, 3, 7, 9});
+    QTest::keyClick(&View, Qt::Key_Escape);
+    EXPECT_EQ(View.Selection(), (TGridRect{7, 9, 7, 9}));
+
+    QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, View.CellRect(QPoint(12, 4)).center());
+    QTest::keyClick(&View, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(&View, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(View.Selection(), (TGridRect{11, 3, 12, 4}));
+    QTest::keyClick(&View, Qt::Key_Escape);
+    EXPECT_EQ(View.Selection(), (TGridRect{11, 3, 11, 3}));
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 #include <cstring>
 
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QToolButton>
+#include <QUndoStack>
 
 #include "MainFormFixture.h"
 
@@ -143,6 +147,128 @@ TEST_F(TToolsTest, StatusTexts)
     Form.UpdateStatus();
     EXPECT_EQ(Panel(0), "(255, 7)");
     EXPECT_EQ(Panel(2), "");
+}
+
+// At 6.25 % the map is smaller than the view: beside it lies the window's background.
+TEST_F(TToolsTest, APressBesideTheMapAndItsDragAndReleaseDoNothing)
+{
+    struct TCase {
+        const char* Name;
+        QToolButton* Tool;
+        Qt::MouseButton Button;
+    };
+    const TCase cases[] = {
+        {"Draw", Form.Tools.sbForest, Qt::LeftButton},  {"Draw, middle button", Form.Tools.sbForest, Qt::MiddleButton},
+        {"Pill", Form.Tools.sbPill, Qt::LeftButton},    {"Base", Form.Tools.sbBase, Qt::LeftButton},
+        {"Pill, right button", Form.Tools.sbPill, Qt::RightButton},
+    };
+    while (Form.grdTiles->CanZoomOut())
+        Form.Menu.miViewZoomOut->trigger();
+    const QPoint beside = Form.grdTiles->CellRect(QPoint(0, 40)).center() - QPoint(20, 0);
+    ASSERT_LT(Form.grdTiles->CellAt(beside).x(), 0);
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        test.Tool->click();
+        Form.grdTiles->SetSelection({50, 50, 50, 50});
+        const TMap before = Form.Map;
+        QTest::mousePress(Viewport(), test.Button, {}, beside);
+        EXPECT_FALSE(Form.Tracking);
+        QTest::mouseMove(Viewport(), CellCentre(60, 60));
+        QTest::mouseRelease(Viewport(), test.Button, {}, CellCentre(60, 60));
+
+        EXPECT_EQ(std::memcmp(before.Cells, Form.Map.Cells, sizeof before.Cells), 0);
+        EXPECT_EQ(Form.Map.Pills.Count() + Form.Map.Bases.Count(), 0);
+        EXPECT_EQ(Selection(), (TGridRect{50, 50, 50, 50}));
+        EXPECT_TRUE(test.Tool->isChecked()) << "not even the right button chooses Select";
+        EXPECT_EQ(Form.History->count(), 0);
+        EXPECT_EQ(Prompts.Beeps, 0);
+    }
+
+    // A drag that starts on the map still reaches to its edge.
+    Form.Tools.sbForest->click();
+    QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCentre(12, 40));
+    QTest::mouseMove(Viewport(), beside);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, beside);
+    EXPECT_EQ(Selection(), (TGridRect{0, 40, 12, 40}));
+    EXPECT_EQ(Form.Map.Cells[10][40], Forest);
+}
+
+TEST_F(TToolsTest, TheZoomPanelFollowsTheViewAfterTheOtherThree)
+{
+    const auto& zoom = Form.StatusBar->Panel(TStatusPanels::ZoomPanel);
+    EXPECT_EQ(zoom.text(), "100 %");
+    EXPECT_GT(zoom.x(), Form.StatusBar->Panel(TStatusPanels::ModifiedPanel).x());
+    for (const char* text : {"50 %", "25 %", "12.5 %", "6.25 %"}) {
+        Form.Menu.miViewZoomOut->trigger();
+        EXPECT_EQ(zoom.text(), text);
+    }
+    Form.Menu.miViewFitMap->trigger();
+    EXPECT_EQ(zoom.text(), ZoomText(Form.grdTiles->ZoomPercent()));
+}
+
+TEST_F(TToolsTest, EveryPanelHoldsItsWidestTextInAWideFont)
+{
+    const QFont normal = QApplication::font();
+    QFont wide = normal;
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 4);
+    QApplication::setFont(wide);
+    Form.resize(1400, 600);
+    Form.grdTiles->SetSelection({255, 255, 254, 254});
+    for (auto* list : {&Form.Map.Bases, &Form.Map.Starts, &Form.Map.Pills})
+        list->SetCount(255);
+    Form.Modified = true;
+    Form.UpdateStatus();
+    while (Form.grdTiles->CanZoomOut())
+        Form.Menu.miViewZoomOut->trigger();
+    const auto expectWholeTexts = [this](int letterSpacing) {
+        QCoreApplication::processEvents();
+        for (const auto panel : {TStatusPanels::SelectionPanel, TStatusPanels::CountsPanel,
+                                 TStatusPanels::ModifiedPanel, TStatusPanels::ZoomPanel}) {
+            const QLabel& label = Form.StatusBar->Panel(panel);
+            SCOPED_TRACE(label.text().toStdString());
+            EXPECT_EQ(label.font().letterSpacing(), letterSpacing) << "the panel has the font set";
+            EXPECT_LE(label.sizeHint().width(), label.width()) << "the text is shown whole";
+            EXPECT_LE(label.fontMetrics().tightBoundingRect(label.text()).height(), label.contentsRect().height());
+        }
+    };
+    expectWholeTexts(4);
+    EXPECT_EQ(Form.StatusBar->height(), 22) << "letters that fit keep the bar's height";
+
+    QFont tall = Form.StatusBar->font();
+    tall.setPixelSize(30);
+    Form.StatusBar->setFont(tall);
+    expectWholeTexts(4);
+    QApplication::setFont(normal);
+}
+
+TEST_F(TToolsTest, StandardKeysReachTheFileItems)
+{
+    struct TCase {
+        QAction* Item;
+        QKeySequence::StandardKey Key;
+        const char* Common; // where the platform names no key
+    };
+    // Quit last: it closes the window.
+    const TCase cases[] = {{Form.Menu.miFileNew, QKeySequence::New, "Ctrl+N"},
+                           {Form.Menu.miFileOpen, QKeySequence::Open, "Ctrl+O"},
+                           {Form.Menu.miFileSave, QKeySequence::Save, "Ctrl+S"},
+                           {Form.Menu.miFileSaveAs, QKeySequence::SaveAs, "Ctrl+Shift+S"},
+                           {Form.Menu.miFileExit, QKeySequence::Quit, "Ctrl+Q"}};
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+    Form.grdTiles->setFocus();
+    for (const TCase& test : cases) {
+        QList<QKeySequence> keys = QKeySequence::keyBindings(test.Key);
+        if (keys.isEmpty())
+            keys = {QKeySequence(test.Common)};
+        EXPECT_EQ(test.Item->shortcuts(), keys) << test.Item->objectName().toStdString();
+        QSignalSpy triggered(test.Item, &QAction::triggered);
+        QTest::keySequence(Form.grdTiles, keys.first());
+        EXPECT_EQ(triggered.count(), 1) << keys.first().toString().toStdString();
+    }
+    EXPECT_EQ(Prompts.OpenDialogs.size(), 1u);
+    EXPECT_EQ(Prompts.SaveDialogs.size(), 2u) << "Save of an untitled map asks for a name, as Save As does";
+    EXPECT_FALSE(Form.isVisible());
+    EXPECT_EQ(Form.Menu.miFileNew->text(), "&New") << "captions keep their access keys";
 }
 
 TEST_F(TToolsTest, GridToggleTwiceRestoresTheView)

@@ -122,14 +122,12 @@ TEST_F(TUndoRedoTest, EveryKindOfStepIsUndoneAndRedoneExactly)
         ASSERT_EQ(Form.History->count(), 1);
         EXPECT_EQ(UndoCaption(), QString("&Undo %1").arg(step.Step));
 
-        Form.Modified = false;
         Form.Menu.miEditUndo->trigger();
         ExpectSameDocument(before, Document(), "after undo");
-        EXPECT_TRUE(Form.Modified);
-        EXPECT_EQ(Panel(2), "  Modified");
+        EXPECT_FALSE(Form.Modified) << "back at the state New left";
+        EXPECT_EQ(Panel(2), "");
         EXPECT_EQ(RedoCaption(), QString("&Redo %1").arg(step.Step));
 
-        Form.Modified = false;
         Form.Menu.miEditRedo->trigger();
         ExpectSameDocument(after, Document(), "after redo");
         EXPECT_TRUE(Form.Modified);
@@ -223,6 +221,48 @@ TEST_F(TUndoRedoTest, HistoryKeepsTheNewestStepsWithinItsBound)
         Form.Menu.miEditUndo->trigger();
     EXPECT_EQ(Form.Map.Cells[0][0], Grass) << "the first paste is the step that went";
     EXPECT_EQ(Form.Map.Cells[255][255], Grass);
+}
+
+TEST_F(TUndoRedoTest, ModifiedFollowsTheStateLastSavedOrLoaded)
+{
+    const auto paint = [this](int x) {
+        Select({x, 30, x, 30});
+        ApplyTool(Form.Tools.sbForest);
+    };
+    const auto undo = [this] { Form.Menu.miEditUndo->trigger(); };
+    const auto redo = [this] { Form.Menu.miEditRedo->trigger(); };
+    paint(30);
+    Prompts.SaveChoices.push_back(PathIn("saved.map"));
+    Form.miFileSaveClick();
+    paint(31);
+    ASSERT_TRUE(Form.Modified);
+
+    struct TCase {
+        const char* Name;
+        std::function<void()> Act;
+        bool Modified;
+    };
+    const TCase cases[] = {
+        {"undo back to the save", undo, false}, {"undo past it", undo, true}, {"redo back to it", redo, false},
+        {"redo past it", redo, true},           {"undo again", undo, false},
+    };
+    for (const TCase& test : cases) {
+        test.Act();
+        EXPECT_EQ(Form.Modified, test.Modified) << test.Name;
+        EXPECT_EQ(Panel(2), test.Modified ? "  Modified" : "") << test.Name;
+    }
+
+    // A new step where the saved one stood: the same place in the history, another map.
+    undo();
+    paint(40);
+    undo();
+    redo();
+    EXPECT_TRUE(Form.Modified);
+
+    ASSERT_TRUE(Form.LoadMap(PathIn("saved.map")));
+    paint(50);
+    undo();
+    EXPECT_FALSE(Form.Modified) << "back at the state loaded";
 }
 
 TEST_F(TUndoRedoTest, NewAndASuccessfulOpenClearTheHistoryAndSaveKeepsIt)

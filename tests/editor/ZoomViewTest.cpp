@@ -16,17 +16,19 @@
 #include "MapRender.h"
 #include "MapView.h"
 #include "PaintCounter.h"
+#include "ReducedMapPicture.h"
 #include "ZoomActions.h"
 
 namespace {
 
 // The distance from one cell to the next at each level, without and with grid lines.
 struct TLevel {
-    int Zoom;
+    double Zoom;
     int Pitch;
     int GridPitch;
 };
-const TLevel Levels[] = {{25, 4, 4}, {50, 8, 9}, {100, 16, 18}, {200, 32, 35}, {400, 64, 69}};
+const TLevel Levels[] = {{6.25, 1, 1},   {12.5, 2, 2},   {25, 4, 4},    {50, 8, 9},
+                         {100, 16, 18}, {200, 32, 35}, {400, 64, 69}};
 
 // Varied terrain and one object of each kind around the middle, so a wrong pixel shows.
 void FillMap(TMap& map)
@@ -42,7 +44,7 @@ void FillMap(TMap& map)
     map.Start(0) = TStartInfo{128, 130, 3};
 }
 
-void ZoomTo(TMapView& view, int zoomPercent)
+void ZoomTo(TMapView& view, double zoomPercent)
 {
     view.ActualSize();
     while (view.ZoomPercent() < zoomPercent)
@@ -107,7 +109,7 @@ TEST_F(TZoomViewTest, PressOnACellSelectsItAtEveryLevel)
             ZoomTo(View, level.Zoom);
             const int pitch = gridLines ? level.GridPitch : level.Pitch;
             ScrollTo(View, QPoint(37 * pitch + 3, 41 * pitch + 5));
-            const QPoint first = cell * pitch - Scroll(View);
+            const QPoint first = View.CellRect(cell).topLeft();
             // The last pixel before the next cell is a line pixel when there are lines.
             for (const QPoint& at : {first, first + QPoint(pitch - 1, pitch - 1)}) {
                 View.SetSelection({0, 0, 0, 0});
@@ -127,8 +129,8 @@ TEST_F(TZoomViewTest, ControlWheelKeepsTheCellUnderThePointer)
         const QPoint pointer(123, 77);
         ScrollTo(View, QPoint(128 * View.Geometry().Pitch() + 5, 128 * View.Geometry().Pitch() + 11) - pointer);
         const QPoint cell = View.CellAt(pointer);
-        for (const auto& [angle, zoom] : {std::pair(120, 200), std::pair(120, 400), std::pair(-120, 200),
-                                          std::pair(-240, 50), std::pair(-120, 25), std::pair(480, 400)}) {
+        for (const auto& [angle, zoom] : {std::pair(120, 200.0), std::pair(120, 400.0), std::pair(-120, 200.0),
+                                          std::pair(-240, 50.0), std::pair(-120, 25.0), std::pair(480, 400.0)}) {
             TurnWheel(View, pointer, angle, Qt::ControlModifier);
             ASSERT_EQ(View.ZoomPercent(), zoom);
             EXPECT_EQ(View.CellAt(pointer), cell) << "at " << zoom << " %";
@@ -151,17 +153,19 @@ TEST_F(TZoomViewTest, SmallTurnsAddUpAndThePlainWheelScrolls)
 
 TEST_F(TZoomViewTest, ZoomStopsAtTheEndsAndKeepsTheGridChoice)
 {
-    ZoomTo(View, 25);
+    ZoomTo(View, 6.25);
     View.ZoomOut();
-    EXPECT_EQ(View.ZoomPercent(), 25);
+    EXPECT_EQ(View.ZoomPercent(), 6.25);
     EXPECT_FALSE(View.CanZoomOut());
 
     // The lines are asked for even where the cells are too small to show them.
     View.SetGridLines(true);
     EXPECT_TRUE(View.GridLines());
-    EXPECT_EQ(View.Geometry().Pitch(), 4);
-    View.ZoomIn();
-    EXPECT_EQ(View.Geometry().Pitch(), 9);
+    EXPECT_EQ(View.Geometry().Pitch(), 1);
+    for (const int pitch : {2, 4, 9}) {
+        View.ZoomIn();
+        EXPECT_EQ(View.Geometry().Pitch(), pitch);
+    }
 
     ZoomTo(View, 400);
     View.ZoomIn();
@@ -223,6 +227,150 @@ TEST_F(TZoomViewTest, ActualSizeAfterZoomingPaintsLikeANeverZoomedView)
     }
 }
 
+// What the viewport shows when it paints as the drawing does: the map from
+// its pixel at the viewport's top-left corner, on the window's colour.
+QImage Expected(TMapView& view, const TMap& map, const QRect& selection)
+{
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    image.fill(view.palette().color(QPalette::Window));
+    QPainter painter(&image);
+    const QPoint origin = view.CellRect(QPoint(0, 0)).topLeft();
+    painter.translate(origin);
+    const QRect area(-origin, image.size());
+    const TGridGeometry& geometry = view.Geometry();
+    const QRect mapArea = area & QRect(0, 0, MapSize * geometry.Pitch(), MapSize * geometry.Pitch());
+    if (view.ZoomPercent() < 25) {
+        TReducedMapPicture reduced(LoadMapPictures(), geometry.CellSize);
+        reduced.Paint(painter, map, mapArea, selection);
+    } else {
+        PaintMapArea(painter, map, LoadMapPictures(), geometry, mapArea, selection);
+    }
+    return image;
+}
+
+TEST_F(TZoomViewTest, AMapSmallerThanTheViewIsCentredOnTheWindowColour)
+{
+    struct TCase {
+        double Zoom;
+        QSize Viewport;
+        bool Centred;
+    };
+    for (const TCase& test : {TCase{6.25, QSize(400, 300), true}, TCase{12.5, QSize(400, 300), false},
+                              TCase{12.5, QSize(600, 530), true}, TCase{25, QSize(1100, 1050), true}}) {
+        SCOPED_TRACE(testing::Message() << test.Zoom << " % in " << test.Viewport.width() << " x "
+                                        << test.Viewport.height());
+        ZoomTo(View, test.Zoom);
+        // Twice: the scroll bars may come or go with the first new size.
+        for (int pass = 0; pass < 2; ++pass) {
+            View.resize(View.size() - View.viewport()->size() + test.Viewport);
+            QTest::qWait(30);
+        }
+        View.SetSelection({120, 120, 135, 130});
+        ScrollTo(View, QPoint(100, 100));
+        const int mapPixels = MapSize * View.Geometry().Pitch();
+        const QPoint origin = View.CellRect(QPoint(0, 0)).topLeft();
+        if (test.Centred) {
+            ASSERT_EQ(View.viewport()->size(), test.Viewport);
+            EXPECT_EQ(origin, QPoint(test.Viewport.width() - mapPixels, test.Viewport.height() - mapPixels) / 2);
+            EXPECT_EQ(Shown(View).pixelColor(0, 0), View.palette().color(QPalette::Window));
+        }
+        EXPECT_EQ(Shown(View), Expected(View, Map, QRect(120, 120, 16, 11)));
+    }
+}
+
+TEST_F(TZoomViewTest, AReducedLevelFollowsTheCellsMarkedWhileAnyLevelIsShown)
+{
+    ZoomTo(View, 6.25);
+    QTest::qWait(30);
+    const QImage before = Shown(View);
+
+    ZoomTo(View, 100);
+    Map.Cells[60][60] = Building;
+    View.InvalidateTile(60, 60, true);
+    ZoomTo(View, 6.25);
+    QTest::qWait(30);
+    EXPECT_NE(Shown(View), before);
+    EXPECT_EQ(Shown(View), Expected(View, Map, QRect(0, 0, 1, 1)));
+
+    Map.Cells[70][70] = Building;
+    View.InvalidateTile(70, 70, true);
+    QTest::qWait(30);
+    EXPECT_EQ(Shown(View), Expected(View, Map, QRect(0, 0, 1, 1)));
+
+    Map.Cells[80][80] = Building;
+    View.RepaintAll();
+    QTest::qWait(30);
+    EXPECT_EQ(Shown(View), Expected(View, Map, QRect(0, 0, 1, 1)));
+}
+
+TEST_F(TZoomViewTest, FitMapShowsTheLandAtTheLargestLevelThatHoldsIt)
+{
+    struct TCase {
+        const char* Name;
+        QRect Land;
+        bool GridLines;
+        double Zoom;
+    };
+    const TCase cases[] = {
+        {"no land: the whole map", QRect(), false, 6.25},
+        {"40 x 20 cells", QRect(100, 100, 40, 20), false, 50},
+        {"40 x 20 cells with lines", QRect(100, 100, 40, 20), true, 50},
+        {"45 x 20 cells with lines", QRect(100, 100, 45, 20), true, 25},
+        {"one pill", QRect(200, 30, 1, 1), false, 400},
+        {"the whole editable area", QRect(10, 10, 236, 236), false, 6.25},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        Map = TMap();
+        for (int x = test.Land.left(); x <= test.Land.right(); ++x)
+            for (int y = test.Land.top(); y <= test.Land.bottom(); ++y)
+                Map.Cells[x][y] = Grass;
+        if (test.Land.size() == QSize(1, 1)) {
+            Map.Cells[test.Land.x()][test.Land.y()] = DeepSea;
+            Map.Pills.SetCount(1);
+            Map.Pill(0) = {uint8_t(test.Land.x()), uint8_t(test.Land.y()), 0, 15, 0};
+        }
+        View.SetGridLines(test.GridLines);
+        ZoomTo(View, 100);
+        View.FitMap();
+        EXPECT_EQ(View.ZoomPercent(), test.Zoom);
+
+        const QRect land = test.Land.isNull() ? QRect(0, 0, MapSize, MapSize) : test.Land;
+        const QRect viewport = View.viewport()->rect();
+        EXPECT_TRUE(viewport.contains(View.CellRect(land.topLeft()))) << "the land fits";
+        EXPECT_TRUE(viewport.contains(View.CellRect(land.bottomRight())));
+        // The middle of an even number of cells lies between two of them.
+        const QPoint middle = View.CellAt(viewport.center());
+        EXPECT_LE(std::abs(middle.x() - (land.left() + land.right() + 1) / 2), 1);
+        EXPECT_LE(std::abs(middle.y() - (land.top() + land.bottom() + 1) / 2), 1);
+        if (View.CanZoomIn()) {
+            View.ZoomIn();
+            EXPECT_FALSE(viewport.contains(View.CellRect(land.topLeft())) &&
+                         viewport.contains(View.CellRect(land.bottomRight())))
+                << "one level more and it would not fit";
+        }
+    }
+}
+
+TEST_F(TZoomViewTest, CentreOnLandPutsTheLandsMiddleInTheViewsMiddle)
+{
+    struct TCase {
+        const char* Name;
+        QRect Land;
+        QPoint Middle;
+    };
+    for (const TCase& test : {TCase{"no land: the map's middle", QRect(), QPoint(128, 128)},
+                              TCase{"land in a corner", QRect(20, 200, 11, 41), QPoint(25, 220)}}) {
+        Map = TMap();
+        for (int x = test.Land.left(); x <= test.Land.right(); ++x)
+            for (int y = test.Land.top(); y <= test.Land.bottom(); ++y)
+                Map.Cells[x][y] = Swamp;
+        ScrollTo(View, QPoint(0, 0));
+        View.CentreOnLand();
+        EXPECT_EQ(View.CellAt(View.viewport()->rect().center()), test.Middle) << test.Name;
+    }
+}
+
 // The View menu's zoom items as the main window wires them.
 class TZoomMenuTest : public ::testing::Test {
 protected:
@@ -249,12 +397,14 @@ TEST_F(TZoomMenuTest, ShortcutsReachTheItems)
         QAction* Item;
         const char* Caption;
         Qt::Key Key;
-        int ZoomAfter;
+        double ZoomAfter;
     };
+    // The map has no land: Fit Map shows it whole, which takes 6.25 % in this window.
     for (const TCase& test : {TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Equal, 200},
                               TCase{Menu.miViewZoomIn, "Zoom &In", Qt::Key_Plus, 400},
                               TCase{Menu.miViewZoomOut, "Zoom &Out", Qt::Key_Minus, 200},
-                              TCase{Menu.miViewActualSize, "&Actual Size", Qt::Key_0, 100}}) {
+                              TCase{Menu.miViewActualSize, "&Actual Size", Qt::Key_0, 100},
+                              TCase{Menu.miViewFitMap, "&Fit Map", Qt::Key_9, 6.25}}) {
         EXPECT_EQ(test.Item->text(), test.Caption);
         QTest::keyClick(View, test.Key, Qt::ControlModifier);
         EXPECT_EQ(View->ZoomPercent(), test.ZoomAfter)
@@ -283,7 +433,7 @@ TEST_F(TZoomMenuTest, ZoomItemsGreyAtTheEndsOfTheRange)
     ZoomTo(*View, 400);
     EXPECT_FALSE(Menu.miViewZoomIn->isEnabled());
     EXPECT_TRUE(Menu.miViewZoomOut->isEnabled());
-    ZoomTo(*View, 25);
+    ZoomTo(*View, 6.25);
     EXPECT_TRUE(Menu.miViewZoomIn->isEnabled());
     EXPECT_FALSE(Menu.miViewZoomOut->isEnabled());
 }
