@@ -10,6 +10,7 @@
 #include "BenchMaps.h"
 #include "Map.h"
 #include "MapRender.h"
+#include "ObjectLookup.h"
 
 namespace {
 
@@ -137,6 +138,23 @@ void BM_PaintQuarterWithObjects(benchmark::State& state)
     state.counters["vs_no_objects"] = withSeconds / withoutSeconds;
 }
 
+// What the object lookup adds to a paint with 255 objects of each kind:
+// argument 0, the lists have not changed and are only compared; 1, every
+// list differs from the last paint's and the lookup is built afresh.
+void BM_ObjectLookupUpdate(benchmark::State& state)
+{
+    const TMap maps[] = {MixedBenchMap(255), MixedBenchMap(254)};
+    const bool changing = state.range(0) != 0;
+    TObjectLookup lookup;
+    int next = 0;
+    for (auto _ : state) {
+        lookup.Update(maps[next]);
+        next = changing ? 1 - next : 0;
+    }
+    benchmark::DoNotOptimize(lookup.Pill(EditableMin, EditableMin));
+    state.SetLabel(changing ? "rebuilt" : "compared");
+}
+
 // Argument: 0 grid lines off (16-pixel cells), 1 on (17-pixel cells and lines).
 BENCHMARK(BM_TileCopyBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -153,6 +171,7 @@ BENCHMARK(BM_PaintViewport)
     ->Args({400, 1})
     ->Unit(benchmark::kMillisecond);
 // Argument: objects of each kind. Goal: within 1.3 times the baseline.
+BENCHMARK(BM_ObjectLookupUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PaintQuarterWithObjects)->ArgName("objects")->Arg(0)->Arg(16)->Arg(255)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
