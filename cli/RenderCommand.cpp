@@ -1,35 +1,31 @@
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageWriter>
+
+#include <optional>
 
 #include "Commands.h"
-#include "MapRender.h"
-#include "ReplaceFile.h"
+#include "CompactRender.h"
+#include "RenderFile.h"
 #include "Usage.h"
 
 namespace {
 
-// The image format that the file's extension names, or nullptr.
-const char* ImageFormatFor(const std::string& fileName)
+// The image format that the file's extension names, if any.
+std::optional<TRenderFormat> ImageFormatFor(const std::string& fileName)
 {
     const QString suffix = QFileInfo(QString::fromStdString(fileName)).suffix().toLower();
     if (suffix == QLatin1String("png"))
-        return "png";
+        return TRenderFormat::Png;
     if (suffix == QLatin1String("bmp"))
-        return "bmp";
-    return nullptr;
+        return TRenderFormat::Bmp;
+    return std::nullopt;
 }
 
 // Replaces the file as a map file is replaced, so a failed write leaves an
 // existing file as it was.
-bool WriteImage(const QImage& image, const std::string& fileName, const char* format)
+bool WriteImage(const QImage& image, const std::string& fileName, TRenderFormat format)
 {
-    QByteArray encoded;
-    QBuffer buffer(&encoded);
-    if (!buffer.open(QIODevice::WriteOnly) || !QImageWriter(&buffer, format).write(image))
-        return false;
     try {
-        ReplaceFile(fileName, std::vector<uint8_t>(encoded.begin(), encoded.end()));
+        SaveRender(image, fileName, format);
         return true;
     } catch (const EMapError&) {
         return false;
@@ -54,15 +50,15 @@ int RunRender(const TCommandArgs& args, std::ostream&, std::ostream& err)
         return UsageError(err);
     const std::string& in = files[0];
     const std::string& out = files[1];
-    const char* format = ImageFormatFor(out);
+    const std::optional<TRenderFormat> format = ImageFormatFor(out);
     if (!format)
         return UsageError(err);
 
     TMap map;
     if (!LoadMapFile(in, map, err))
         return ExitFileFailed;
-    const QImage image = RenderMap(map, LoadMapPictures(), gridLines ? GridLinesOn : GridLinesOff);
-    if (!WriteImage(image, out, format)) {
+    const QImage image = RenderMapCompact(map, LoadMapPictures(), gridLines ? GridLinesOn : GridLinesOff);
+    if (!WriteImage(image, out, *format)) {
         err << "gridmoor-map: cannot write " << out << "\n";
         return ExitFileFailed;
     }
