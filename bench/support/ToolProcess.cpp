@@ -1,11 +1,32 @@
 #include "ToolProcess.h"
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "BenchMaps.h"
+
 extern char** environ;
+
+std::string BenchFile(const char* name)
+{
+    return (std::filesystem::temp_directory_path() / (std::string("gridmoor-bench-") + name)).string();
+}
+
+const std::string& BenchMapFile()
+{
+    static const std::string path = [] {
+        const std::string name = BenchFile("map.map");
+        MixedBenchMap(16).SaveToFile(name);
+        return name;
+    }();
+    return path;
+}
 
 TToolRun RunTool(std::vector<std::string> arguments)
 {
@@ -13,6 +34,12 @@ TToolRun RunTool(std::vector<std::string> arguments)
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
+    // The child starts from this process's memory, and Linux carries its peak
+    // over the exec into the child's. Freed memory goes back to the system
+    // and the peak is reset to what is still held, so the child's figure is
+    // its own unless it stays below that.
+    ::malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5";
     posix_spawn_file_actions_t quiet;
     posix_spawn_file_actions_init(&quiet);
     posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);

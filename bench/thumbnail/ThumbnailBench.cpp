@@ -1,5 +1,4 @@
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -107,8 +106,6 @@ void BM_Encode_BaselineQtWriter(benchmark::State& state)
 }
 BENCHMARK(BM_Encode_BaselineQtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-std::string BenchFile(const char* name) { return (QDir::tempPath() + "/gridmoor-bench-" + name).toStdString(); }
-
 void BM_SaveThumbnail(benchmark::State& state)
 {
     const TImageFormat format = state.range(0) ? TImageFormat::Jpeg : TImageFormat::Bmp;
@@ -124,16 +121,6 @@ int RunMapTool(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), GRIDMOOR_MAP_EXE);
     return RunTool(std::move(arguments)).ExitStatus;
-}
-
-const std::string& BenchMapFile()
-{
-    static const std::string path = [] {
-        const std::string name = BenchFile("map.map");
-        MixedBenchMap(16).SaveToFile(name);
-        return name;
-    }();
-    return path;
 }
 
 // One whole gridmoor-map process per iteration, start-up included.
