@@ -81,7 +81,7 @@ void BM_EncodePng_BaselineFullColour(benchmark::State& state)
 }
 BENCHMARK(BM_EncodePng_BaselineFullColour)->Unit(benchmark::kMillisecond);
 
-// Argument: 0 grid lines off, 1 on. Baseline: BM_RenderMap, the 32-bit picture.
+// Argument: 0 grid lines off, 1 on. Baseline: the 32-bit picture RenderMap draws.
 void BM_RenderMapCompact(benchmark::State& state)
 {
     for (auto _ : state)
@@ -89,12 +89,12 @@ void BM_RenderMapCompact(benchmark::State& state)
 }
 BENCHMARK(BM_RenderMapCompact)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_RenderMap(benchmark::State& state)
+void BM_RenderMapCompact_Baseline32Bit(benchmark::State& state)
 {
     for (auto _ : state)
         benchmark::DoNotOptimize(RenderMap(SharedMap(), SharedPictures(), GeometryOf(state)).constBits());
 }
-BENCHMARK(BM_RenderMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMapCompact_Baseline32Bit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // One whole gridmoor-map process per iteration; "peak_MiB" is the largest
 // ru_maxrss of those processes. Goal: under 80 MiB.
