@@ -58,11 +58,11 @@ std::vector<uint8_t> ReadWholeFile(const std::string& fileName)
     }
 }
 
-bool WriteAll(int fd, const std::vector<uint8_t>& bytes)
+bool WriteAll(int fd, const uint8_t* bytes, size_t size)
 {
     size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (done < size) {
+        const ssize_t put = ::write(fd, bytes + done, size - done);
         if (put < 0 && errno == EINTR)
             continue;
         if (put <= 0)
@@ -100,7 +100,7 @@ std::string TempNameBeside(const std::string& target)
 
 } // namespace
 
-void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
+void ReplaceFileWith(const std::string& fileName, const std::function<void(const TByteSink& sink)>& produce)
 {
     const std::string target = ResolvedTarget(fileName);
     struct stat existing {};
@@ -116,16 +116,29 @@ void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
     if (temp.Get() < 0)
         throw EMapError("Cannot create file " + fileName);
 
-    const bool written = ::fchmod(temp.Get(), mode) == 0 && WriteAll(temp.Get(), bytes) && ::fsync(temp.Get()) == 0;
-    const bool closed = ::close(temp.Release()) == 0;
-    if (!written || !closed) {
+    const EMapError writeError("Stream write error");
+    try {
+        if (::fchmod(temp.Get(), mode) != 0)
+            throw writeError;
+        produce([&](const uint8_t* bytes, size_t size) {
+            if (!WriteAll(temp.Get(), bytes, size))
+                throw writeError;
+        });
+        if (::fsync(temp.Get()) != 0 || ::close(temp.Release()) != 0)
+            throw writeError;
+    } catch (...) {
         ::unlink(tempName.c_str());
-        throw EMapError("Stream write error");
+        throw;
     }
     if (::rename(tempName.c_str(), target.c_str()) != 0) {
         ::unlink(tempName.c_str());
         throw EMapError("Cannot create file " + fileName);
     }
+}
+
+void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes)
+{
+    ReplaceFileWith(fileName, [&](const TByteSink& sink) { sink(bytes.data(), bytes.size()); });
 }
 
 void TMap::LoadFromFile(const std::string& fileName)

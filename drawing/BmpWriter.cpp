@@ -1,10 +1,13 @@
 #include "BmpWriter.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr uint32_t FileHeaderSize = 14;
 constexpr uint32_t InfoHeaderSize = 40;
 constexpr uint32_t BiRgb = 0;
+constexpr size_t PieceSize = 1 << 20;
 
 void PutU16(std::vector<uint8_t>& bytes, uint16_t value)
 {
@@ -18,21 +21,42 @@ void PutU32(std::vector<uint8_t>& bytes, uint32_t value)
     PutU16(bytes, static_cast<uint16_t>(value >> 16));
 }
 
+// Row y of the picture as the file holds it: indices as they are, RGB as
+// blue, green, red; then zeros up to the padded size.
+void PutRow(std::vector<uint8_t>& bytes, const QImage& picture, int y, uint32_t rowSize)
+{
+    const uchar* row = picture.constScanLine(y);
+    const size_t start = bytes.size();
+    bytes.resize(start + rowSize, 0);
+    uint8_t* to = bytes.data() + start;
+    if (picture.format() == QImage::Format_Indexed8) {
+        std::copy_n(row, picture.width(), to);
+        return;
+    }
+    for (int x = 0; x < picture.width(); ++x, row += 3, to += 3) {
+        to[0] = row[2];
+        to[1] = row[1];
+        to[2] = row[0];
+    }
+}
+
 } // namespace
 
-std::vector<uint8_t> EncodeBmp(const QImage& indexedPicture)
+void WriteBmp(const QImage& picture, const TByteSink& sink)
 {
-    Q_ASSERT(indexedPicture.format() == QImage::Format_Indexed8);
-    const uint32_t width = static_cast<uint32_t>(indexedPicture.width());
-    const uint32_t height = static_cast<uint32_t>(indexedPicture.height());
-    const QList<QRgb> colours = indexedPicture.colorTable();
+    Q_ASSERT(picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_RGB888);
+    const bool indexed = picture.format() == QImage::Format_Indexed8;
+    const uint32_t width = static_cast<uint32_t>(picture.width());
+    const uint32_t height = static_cast<uint32_t>(picture.height());
+    const QList<QRgb> colours = indexed ? picture.colorTable() : QList<QRgb>();
     const uint32_t colourCount = static_cast<uint32_t>(colours.size());
-    const uint32_t rowSize = (width + 3) & ~3u; // rows are padded to whole 32-bit words
+    const uint32_t bitsPerPixel = indexed ? 8 : 24;
+    const uint32_t rowSize = (width * bitsPerPixel / 8 + 3) & ~3u; // rows are padded to whole 32-bit words
     const uint32_t pixelOffset = FileHeaderSize + InfoHeaderSize + 4 * colourCount;
     const uint32_t imageSize = rowSize * height;
 
     std::vector<uint8_t> bytes;
-    bytes.reserve(pixelOffset + imageSize);
+    bytes.reserve(std::max<size_t>(pixelOffset, PieceSize + rowSize));
 
     bytes.push_back('B');
     bytes.push_back('M');
@@ -44,7 +68,7 @@ std::vector<uint8_t> EncodeBmp(const QImage& indexedPicture)
     PutU32(bytes, width);
     PutU32(bytes, height); // positive: the bottom row comes first
     PutU16(bytes, 1);      // planes
-    PutU16(bytes, 8);      // bits per pixel
+    PutU16(bytes, static_cast<uint16_t>(bitsPerPixel));
     PutU32(bytes, BiRgb);
     PutU32(bytes, imageSize);
     PutU32(bytes, 0); // no resolution given
@@ -60,9 +84,18 @@ std::vector<uint8_t> EncodeBmp(const QImage& indexedPicture)
     }
 
     for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
-        const uchar* row = indexedPicture.constScanLine(y);
-        bytes.insert(bytes.end(), row, row + width);
-        bytes.insert(bytes.end(), rowSize - width, 0);
+        PutRow(bytes, picture, y, rowSize);
+        if (bytes.size() >= PieceSize) {
+            sink(bytes.data(), bytes.size());
+            bytes.clear();
+        }
     }
-    return bytes;
+    sink(bytes.data(), bytes.size());
+}
+
+std::vector<uint8_t> EncodeBmp(const QImage& picture)
+{
+    std::vector<uint8_t> file;
+    WriteBmp(picture, [&](const uint8_t* bytes, size_t size) { file.insert(file.end(), bytes, bytes + size); });
+    return file;
 }

@@ -5,6 +5,13 @@
 
 #include <QImage>
 
-// An uncompressed BMP file (BITMAPINFOHEADER, 8 bits per pixel, bottom-up
-// rows) holding an indexed picture and its whole colour table.
-std::vector<uint8_t> EncodeBmp(const QImage& indexedPicture);
+#include "ReplaceFile.h"
+
+// An uncompressed BMP file (BITMAPINFOHEADER, bottom-up rows) of an indexed
+// picture, at 8 bits per pixel with its whole colour table, or of a 24-bit
+// RGB one. The bytes go to sink in pieces of at most about a megabyte, so a
+// large picture's file is never held whole.
+void WriteBmp(const QImage& picture, const TByteSink& sink);
+
+// The same file in memory.
+std::vector<uint8_t> EncodeBmp(const QImage& picture);

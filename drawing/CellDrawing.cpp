@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Map.h"
+#include "ObjectLookup.h"
 
 namespace {
 
@@ -30,11 +31,11 @@ bool ShowsMineMark(const TMap& map, int x, int y)
 
 // The tile of a base or pill on the cell, or -1. Either covers the whole cell,
 // hiding the terrain and the mine mark, so those are not drawn under it.
-int ObjectTile(const TMap& map, int x, int y)
+int ObjectTile(const TMap& map, const TObjectLookup& objects, int x, int y)
 {
-    if (map.FindBase(x, y) >= 0)
+    if (objects.Base(x, y) >= 0)
         return BaseTile;
-    const int pill = map.FindPill(x, y);
+    const int pill = objects.Pill(x, y);
     if (pill >= 0)
         return FirstPillTile + std::min<int>(map.Pill(pill).Armour, FullArmour);
     return -1;
@@ -105,8 +106,8 @@ void Invert(const TPixels& row, int left, int size)
 
 } // namespace
 
-void DrawCellRow(QImage& row, const TMap& map, int firstX, int y, int count, const QRect& selection,
-                 const TMapPictures& pictures, const TGridGeometry& geometry)
+void DrawCellRow(QImage& row, const TMap& map, const TObjectLookup& objects, int firstX, int y, int count,
+                 const QRect& selection, const TMapPictures& pictures, const TGridGeometry& geometry)
 {
     const int size = geometry.CellSize;
     const int pitch = geometry.Pitch();
@@ -118,13 +119,13 @@ void DrawCellRow(QImage& row, const TMap& map, int firstX, int y, int count, con
     const TTileSheet& mined = pictures.Sheet(size, true);
     for (int i = 0; i < count; ++i) {
         const int x = firstX + i;
-        const int objectTile = ObjectTile(map, x, y);
+        const int objectTile = ObjectTile(map, objects, x, y);
         if (objectTile >= 0) {
             CopyTile(pixels, i * pitch, plain, objectTile);
             continue;
         }
         CopyTile(pixels, i * pitch, ShowsMineMark(map, x, y) ? mined : plain, map.TileIndex(x, y));
-        const int start = map.FindStart(x, y);
+        const int start = objects.Start(x, y);
         if (start >= 0)
             arrows.emplace_back(i, map.Start(start).Direction);
     }
@@ -143,7 +144,7 @@ void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rec
 {
     // Cells are square; a rect that is not gets the square stretched to it.
     QImage cell(rect.width(), rect.width(), QImage::Format_RGB32);
-    DrawCellRow(cell, map, x, y, 1, selected ? QRect(x, y, 1, 1) : QRect(), pictures,
+    DrawCellRow(cell, map, ObjectLookupFor(map), x, y, 1, selected ? QRect(x, y, 1, 1) : QRect(), pictures,
                 TGridGeometry{rect.width(), 0, zoomPercent});
     painter.drawImage(rect, cell);
 }

@@ -8,6 +8,7 @@
 
 class QPainter;
 class TMap;
+class TObjectLookup;
 
 // Draws cell (x, y) of the map into rect: terrain tile, mine mark, object,
 // then inversion when selected, with the start arrow at zoomPercent. Works on
@@ -18,7 +19,8 @@ void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rec
 // Draws count cells from (firstX, y) rightwards into row, an RGB32 image one
 // cell high, cell i at (i * pitch, 0), as DrawCell would; the pixels between
 // them are left as they are. Cells inside selection (in cell coordinates) are
-// drawn selected. The tiles are copied straight into the pixels, which is
-// what keeps a repaint of many small cells fast.
-void DrawCellRow(QImage& row, const TMap& map, int firstX, int y, int count, const QRect& selection,
-                 const TMapPictures& pictures, const TGridGeometry& geometry);
+// drawn selected. The tiles are copied straight into the pixels and objects
+// come from the lookup, which is what keeps a repaint of many small cells
+// fast. objects must be up to date with map.
+void DrawCellRow(QImage& row, const TMap& map, const TObjectLookup& objects, int firstX, int y, int count,
+                 const QRect& selection, const TMapPictures& pictures, const TGridGeometry& geometry);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Map.h"
+#include "ObjectLookup.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void PaintMapArea(QPainter& painter, const TMap& map, const TMapPictures& pictur
     QImage row(cells.width() * pitch - geometry.LineWidth, geometry.CellSize, QImage::Format_RGB32);
     // The cells never cover the lines between them, so these stay grey.
     row.fill(GridLineColour);
+    const TObjectLookup& objects = ObjectLookupFor(map);
     for (int y = cells.top(); y <= cells.bottom(); ++y) {
         // The lines go down first, under a whole row of cells at once: the
         // cells then cover all but the lines, while those pixels are still
@@ -59,7 +61,7 @@ void PaintMapArea(QPainter& painter, const TMap& map, const TMapPictures& pictur
         // pixel row of the area once for each column.
         if (geometry.LineWidth > 0)
             painter.fillRect(QRect(mapArea.left(), y * pitch, mapArea.width(), pitch) & mapArea, QColor(GridLineColour));
-        DrawCellRow(row, map, cells.left(), y, cells.width(), selection, pictures, geometry);
+        DrawCellRow(row, map, objects, cells.left(), y, cells.width(), selection, pictures, geometry);
         CopyRow(painter, row, QPoint(cells.left() * pitch, y * pitch), mapArea, geometry);
     }
 }

@@ -3,12 +3,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 #include <vector>
 
 #include "BenchMaps.h"
 #include "Map.h"
 #include "MapRender.h"
+#include "ObjectLookup.h"
 
 namespace {
 
@@ -102,6 +104,57 @@ void BM_PaintViewport(benchmark::State& state)
     state.counters["cells"] = columns * rows;
 }
 
+double SecondsToPaint(const TMap& map, const TGridGeometry& geometry, QImage& image)
+{
+    const auto start = std::chrono::steady_clock::now();
+    {
+        QPainter painter(&image);
+        PaintMapArea(painter, map, SharedPictures(), geometry, image.rect(), QRect());
+    }
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The whole map at 25 % (1024 x 1024) with state.range(0) objects of each
+// kind, timed in pairs with the same terrain without objects, the baseline:
+// "vs_no_objects" is the ratio of the two. Each map is painted once untimed
+// first, as a view repaints a map whose lists have not changed since.
+void BM_PaintQuarterWithObjects(benchmark::State& state)
+{
+    const TGridGeometry geometry = GridGeometryFor(25, false);
+    const TMap withObjects = MixedBenchMap(static_cast<int>(state.range(0)));
+    const TMap withoutObjects = MixedBenchMap(0);
+    QImage image = MapImage(geometry);
+    double withSeconds = 0;
+    double withoutSeconds = 0;
+    for (auto _ : state) {
+        SecondsToPaint(withObjects, geometry, image);
+        const double seconds = SecondsToPaint(withObjects, geometry, image);
+        SecondsToPaint(withoutObjects, geometry, image);
+        withoutSeconds += SecondsToPaint(withoutObjects, geometry, image);
+        withSeconds += seconds;
+        state.SetIterationTime(seconds);
+    }
+    benchmark::DoNotOptimize(image.constBits());
+    state.counters["vs_no_objects"] = withSeconds / withoutSeconds;
+}
+
+// What the object lookup adds to a paint with 255 objects of each kind:
+// argument 0, the lists have not changed and are only compared; 1, every
+// list differs from the last paint's and the lookup is built afresh.
+void BM_ObjectLookupUpdate(benchmark::State& state)
+{
+    const TMap maps[] = {MixedBenchMap(255), MixedBenchMap(254)};
+    const bool changing = state.range(0) != 0;
+    TObjectLookup lookup;
+    int next = 0;
+    for (auto _ : state) {
+        lookup.Update(maps[next]);
+        next = changing ? 1 - next : 0;
+    }
+    benchmark::DoNotOptimize(lookup.Pill(EditableMin, EditableMin));
+    state.SetLabel(changing ? "rebuilt" : "compared");
+}
+
 // Argument: 0 grid lines off (16-pixel cells), 1 on (17-pixel cells and lines).
 BENCHMARK(BM_TileCopyBaseline)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PaintWholeMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
@@ -117,6 +170,9 @@ BENCHMARK(BM_PaintViewport)
     ->Args({50, 1})
     ->Args({400, 1})
     ->Unit(benchmark::kMillisecond);
+// Argument: objects of each kind. Goal: within 1.3 times the baseline.
+BENCHMARK(BM_ObjectLookupUpdate)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintQuarterWithObjects)->ArgName("objects")->Arg(0)->Arg(16)->Arg(255)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,15 +1,11 @@
 #include <QBuffer>
-#include <QDir>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "BmpWriter.h"
@@ -17,8 +13,7 @@
 #include "BenchMaps.h"
 #include "Map.h"
 #include "Thumbnail.h"
-
-extern char** environ;
+#include "ToolProcess.h"
 
 namespace {
 
@@ -111,8 +106,6 @@ void BM_Encode_BaselineQtWriter(benchmark::State& state)
 }
 BENCHMARK(BM_Encode_BaselineQtWriter)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-std::string BenchFile(const char* name) { return (QDir::tempPath() + "/gridmoor-bench-" + name).toStdString(); }
-
 void BM_SaveThumbnail(benchmark::State& state)
 {
     const TImageFormat format = state.range(0) ? TImageFormat::Jpeg : TImageFormat::Bmp;
@@ -127,33 +120,7 @@ BENCHMARK(BM_SaveThumbnail)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 int RunMapTool(std::vector<std::string> arguments)
 {
     arguments.insert(arguments.begin(), GRIDMOOR_MAP_EXE);
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    // The tool's own output would mix with the figures.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    pid_t child = 0;
-    const int spawned = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-const std::string& BenchMapFile()
-{
-    static const std::string path = [] {
-        const std::string name = BenchFile("map.map");
-        MixedBenchMap(16).SaveToFile(name);
-        return name;
-    }();
-    return path;
+    return RunTool(std::move(arguments)).ExitStatus;
 }
 
 // One whole gridmoor-map process per iteration, start-up included.

@@ -52,6 +52,7 @@ TEST_F(RenderCommand, WritesTheWholeMapInTheFormatOfTheExtension)
     const TCase cases[] = {
         {"plain.png", false, "png", GridLinesOff},
         {"upper.BMP", false, "bmp", GridLinesOff},
+        {"grid.bmp", true, "bmp", GridLinesOn},
         {"grid.Png", true, "png", GridLinesOn},
         {".png", false, "png", GridLinesOff},
     };
@@ -64,8 +65,9 @@ TEST_F(RenderCommand, WritesTheWholeMapInTheFormatOfTheExtension)
         ASSERT_EQ(Run(args), 0) << Err.str();
         QImageReader reader(QString::fromStdString(out));
         EXPECT_EQ(reader.format(), QByteArray(c.Format));
-        const QImage written = reader.read().convertToFormat(QImage::Format_RGB32);
-        EXPECT_TRUE(written == RenderMap(Map, LoadMapPictures(), c.Geometry));
+        const QImage written = reader.read();
+        EXPECT_EQ(written.format(), QImage::Format_Indexed8) << "the program's pictures fit a colour table";
+        EXPECT_TRUE(written.convertToFormat(QImage::Format_RGB32) == RenderMap(Map, LoadMapPictures(), c.Geometry));
     }
 }
 

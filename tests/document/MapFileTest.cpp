@@ -9,6 +9,7 @@
 #include "Map.h"
 #include "MapFixtures.h"
 #include "MapTestSupport.h"
+#include "ReplaceFile.h"
 #include "ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -115,6 +116,31 @@ TEST_F(MapFile, FailedWriteKeepsThePreviousFile)
     ExpectSaveFailsKeepingOldFile(Dir / "a.map", "Stream write error");
     ::setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(MapFile, PiecesGoDownInOrderAndAFailingProducerKeepsThePreviousFile)
+{
+    const fs::path target = Dir / "picture.bmp";
+    WriteBytes(target, {'o', 'l', 'd'});
+    const uint8_t bytes[] = {'a', 'b', 'c', 'd', 'e'};
+    ReplaceFileWith(target.string(), [&](const TByteSink& sink) {
+        sink(bytes, 2);
+        sink(bytes + 2, 0);
+        sink(bytes + 2, 3);
+    });
+    const TBytes whole(std::begin(bytes), std::end(bytes));
+    EXPECT_EQ(ReadBytes(target), whole);
+
+    const auto before = Entries();
+    EXPECT_EQ(ErrorOf([&] {
+                  ReplaceFileWith(target.string(), [&](const TByteSink& sink) {
+                      sink(bytes, 4);
+                      throw EMapError("Cannot encode the picture");
+                  });
+              }),
+              "Cannot encode the picture");
+    EXPECT_EQ(ReadBytes(target), whole);
+    EXPECT_EQ(Entries(), before) << "no temporary file is left behind";
 }
 
 TEST_F(MapFile, UnwritableFolderKeepsThePreviousFile)

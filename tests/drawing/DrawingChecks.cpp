@@ -20,6 +20,15 @@ TPicture Terrain(int tile, bool mined)
     return [=](int u, int v) { return mined && IsMarkPixel(u, v) ? MarkYellow : TilePixel(tile, u, v); };
 }
 
+TMap MixedMap()
+{
+    TMap map;
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            map.Cells[x][y] = static_cast<uint8_t>((x * 7 + y * 3) % 17);
+    return map;
+}
+
 const TMapPictures& SharedSyntheticPictures()
 {
     static const TMapPictures pictures = SyntheticPictures();

@@ -26,6 +26,9 @@ struct TDrawnCell {
     QRgb At(int u, int v) const { return Canvas.pixel(Rect.left() + u, Rect.top() + v); }
 };
 
+// Terrain that varies from cell to cell, so a misplaced cell shows.
+TMap MixedMap();
+
 const TMapPictures& SharedSyntheticPictures();
 TDrawnCell DrawAlone(const TMap& map, int x, int y, int cellSize, bool selected = false,
                      const TMapPictures& pictures = SharedSyntheticPictures());

@@ -6,16 +6,6 @@
 
 namespace {
 
-// Terrain that varies from cell to cell, so a misplaced cell shows.
-TMap MixedMap()
-{
-    TMap map;
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y)
-            map.Cells[x][y] = static_cast<uint8_t>((x * 7 + y * 3) % 17);
-    return map;
-}
-
 bool OnGridLine(const TGridGeometry& geometry, int x, int y)
 {
     return x % geometry.Pitch() >= geometry.CellSize || y % geometry.Pitch() >= geometry.CellSize;

@@ -1,0 +1,53 @@
+#include "ObjectLookup.h"
+
+#include <cstring>
+
+namespace {
+
+size_t BytesOf(const TStaticList& list) { return static_cast<size_t>(list.Count()) * list.ItemSize(); }
+
+} // namespace
+
+bool TObjectLookup::TListCopy::Matches(const TStaticList& list) const
+{
+    return Count == list.Count() && (Count == 0 || std::memcmp(Bytes.data(), list.List(), Bytes.size()) == 0);
+}
+
+void TObjectLookup::TListCopy::Take(const TStaticList& list)
+{
+    Count = list.Count();
+    Bytes.assign(list.List(), list.List() + BytesOf(list));
+}
+
+void TObjectLookup::Rebuild(std::vector<int>& grid, const TStaticList& list)
+{
+    grid.assign(MapSize * MapSize, -1);
+    // Records of every kind begin with X, Y. From the last record to the
+    // first, so the lowest index is written last and wins.
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const uint8_t* record = list.Items(i);
+        grid[Cell(record[0], record[1])] = i;
+    }
+}
+
+void TObjectLookup::UpdateKind(TListCopy& copy, std::vector<int>& grid, const TStaticList& list)
+{
+    if (copy.Matches(list))
+        return;
+    copy.Take(list);
+    Rebuild(grid, list);
+}
+
+void TObjectLookup::Update(const TMap& map)
+{
+    UpdateKind(FBaseList, FBases, map.Bases);
+    UpdateKind(FPillList, FPills, map.Pills);
+    UpdateKind(FStartList, FStarts, map.Starts);
+}
+
+const TObjectLookup& ObjectLookupFor(const TMap& map)
+{
+    thread_local TObjectLookup lookup;
+    lookup.Update(map);
+    return lookup;
+}
