@@ -27,6 +27,8 @@ int main(int argc, char** argv)
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(ApplicationTitle);
     QApplication::setWindowIcon(QIcon(":/pictures/emblem.png"));
+    // Lets a Wayland compositor match the window to its installed desktop entry and icon.
+    QGuiApplication::setDesktopFileName(GRIDMOOR_APP_ID);
 
     TDesktopPrompts prompts;
     TMainForm mainForm(prompts);
