@@ -11,5 +11,8 @@ void AddPill(TMap& map, int x, int y, uint8_t armour = 2);
 void AddBase(TMap& map, int x, int y);
 void AddStart(TMap& map, int x, int y, uint8_t direction = 5);
 
-// Header, list contents and every cell; names the first difference.
+// Every cell; names the first difference.
+::testing::AssertionResult SameTerrain(const TMap& expected, const TMap& actual);
+
+// Header, list contents, every cell and the trailer; names the first difference.
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
