@@ -1,5 +1,6 @@
 #include <cstring>
 #include <iostream>
+#include <new>
 
 #include "Commands.h"
 #include "Usage.h"
@@ -37,7 +38,13 @@ int RunCommand(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    const int status = RunCommand(argc, argv);
+    int status = ExitFileFailed;
+    try {
+        status = RunCommand(argc, argv);
+    } catch (const std::bad_alloc&) {
+        // A command short of memory fails; it never aborts the program.
+        std::cerr << "gridmoor-map: Out of memory\n";
+    }
     // Output that never arrived (a full disk, say) is a failure, not success.
     if (!std::cout.flush()) {
         std::cerr << "gridmoor-map: Stream write error\n";
