@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -150,6 +151,8 @@ TEST_F(Saving, FailedWriteKeepsThePreviousFile)
         ExpectSaveFailsKeepingOldFile(path, "Stream write error", [&] {
             return ErrorInChild([&] {
                 std::signal(SIGXFSZ, SIG_DFL);
+                // Any thread of the process may take the signal, as in the editor.
+                std::thread([] { ::pause(); }).detach();
                 const rlimit small = {1024, 1024};
                 ::setrlimit(RLIMIT_FSIZE, &small);
                 SampleMap().SaveToFile(path.string());
