@@ -13,6 +13,7 @@ void TMap::Clear()
     Header.NumStarts = 0;
     Starts.SetCount(0);
     std::memset(Cells, DeepSea, sizeof Cells);
+    Trailer.clear();
 }
 
 namespace {

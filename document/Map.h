@@ -93,4 +93,7 @@ public:
     TStaticList Bases{sizeof(TBaseInfo)};
     TStaticList Starts{sizeof(TStartInfo)};
     uint8_t Cells[MapSize][MapSize];
+    // The bytes after the end marker of the loaded file, where other tools keep
+    // data of their own; saving writes them back after the end marker.
+    std::vector<uint8_t> Trailer;
 };

@@ -7,6 +7,7 @@
 
 namespace {
 
+// The game's end marker. Bytes kept after it are never taken for runs.
 constexpr uint8_t EndMarker[4] = {4, 0xFF, 0xFF, 0xFF};
 constexpr int RunHeadSize = 4;
 // The last column a run can state: EndX is a byte, so a run ends before 255.
@@ -62,6 +63,54 @@ void DecodeRun(TMap& map, int y, int startX, int endX, const uint8_t* data, size
                 SetCell(map, x++, y, value);
         }
     }
+}
+
+bool IsEndMarker(const uint8_t* head, const uint8_t* end)
+{
+    return end - head >= RunHeadSize && std::memcmp(head, EndMarker, RunHeadSize) == 0;
+}
+
+// Whether whole runs follow the head up to the end of the file or up to the end marker.
+bool WholeRunsFollow(const uint8_t* head, const uint8_t* end)
+{
+    if (end - head < RunHeadSize)
+        return false;
+    const uint8_t* cursor = head + RunHeadSize;
+    while (cursor != end && !IsEndMarker(cursor, end)) {
+        if (end - cursor < RunHeadSize || cursor[0] < RunHeadSize || end - cursor < cursor[0])
+            return false;
+        cursor += cursor[0];
+    }
+    return true;
+}
+
+// Reads the runs from cursor on and returns where the terrain ended: the end of
+// the file or the head that ends it. A head of Length below 4 ends it, and so
+// does 04 FF FF FF. The game reads any other head of Length 4 as an empty run
+// and goes on; a writer may also end its terrain with such a head and keep bytes
+// of its own after it. So a Length-4 head is an empty run when whole runs follow
+// it, and ends the terrain otherwise. After the first such check every later head
+// lies on the checked runs, which keeps the reading one pass.
+const uint8_t* ReadRuns(TMap& map, const uint8_t* cursor, const uint8_t* const end)
+{
+    bool checkedToTheEnd = false;
+    while (cursor != end) {
+        const size_t length = cursor[0];
+        if (length < RunHeadSize)
+            return cursor;
+        if (length == RunHeadSize) {
+            if (IsEndMarker(cursor, end))
+                return cursor;
+            if (!checkedToTheEnd && !WholeRunsFollow(cursor, end))
+                return cursor;
+            checkedToTheEnd = true;
+        }
+        if (static_cast<size_t>(end - cursor) < length)
+            Invalid();
+        DecodeRun(map, cursor[1], cursor[2], cursor[3], cursor + RunHeadSize, length - RunHeadSize);
+        cursor += length;
+    }
+    return cursor;
 }
 
 void ReadList(TStaticList& list, int count, const uint8_t*& cursor, const uint8_t* end)
@@ -164,14 +213,11 @@ void TMap::LoadFromBuffer(const uint8_t* data, size_t size)
     ReadList(loaded.Bases, loaded.Header.NumBases, cursor, end);
     ReadList(loaded.Starts, loaded.Header.NumStarts, cursor, end);
 
-    // A file may stop where a run head would begin: the terrain ends there.
-    while (cursor < end && cursor[0] > RunHeadSize) {
-        const size_t length = cursor[0];
-        if (static_cast<size_t>(end - cursor) < length)
-            Invalid();
-        DecodeRun(loaded, cursor[1], cursor[2], cursor[3], cursor + RunHeadSize, length - RunHeadSize);
-        cursor += length;
-    }
+    // A file may stop where a run head would begin, or inside the end marker:
+    // then it has no trailer.
+    const uint8_t* const marker = ReadRuns(loaded, cursor, end);
+    if (end - marker > RunHeadSize)
+        loaded.Trailer.assign(marker + RunHeadSize, end);
 
     *this = std::move(loaded);
 }
@@ -195,5 +241,6 @@ std::vector<uint8_t> TMap::SaveToBuffer()
     for (int y = 0; y < MapSize; ++y)
         EncodeRow(*this, y, out);
     append(EndMarker, sizeof EndMarker);
+    append(Trailer.data(), Trailer.size());
     return out;
 }

@@ -1,5 +1,7 @@
 #include "ErrorReport.h"
 
+#include <new>
+
 #include "ApplicationTitle.h"
 #include "Prompts.h"
 
@@ -12,5 +14,9 @@ QString TopLevelErrorText(const QString& message)
 
 void ReportUncaughtError(TPrompts& prompts, QWidget* parent, const std::exception& error)
 {
-    prompts.Error(parent, QString::fromLatin1(ApplicationTitle), TopLevelErrorText(QString::fromLocal8Bit(error.what())));
+    // std::bad_alloc's own text names a type, not the trouble.
+    const QString message = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
+                                ? QStringLiteral("Out of memory")
+                                : QString::fromLocal8Bit(error.what());
+    prompts.Error(parent, QString::fromLatin1(ApplicationTitle), TopLevelErrorText(message));
 }

@@ -1,6 +1,9 @@
 // Load, save and the tile picker on a dense map, each beside a baseline that
 // touches the same bytes without doing the work.
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -98,6 +101,43 @@ void BM_Save(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * MapSize * MapSize);
 }
 
+// A file in a folder of its own, removed when the benchmark ends.
+class TScratchFile {
+public:
+    TScratchFile()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "gridmoor-bench-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) != nullptr)
+            Folder = pattern;
+    }
+    ~TScratchFile() { std::filesystem::remove_all(Folder); }
+    std::string Path() const { return (Folder / "dense.map").string(); }
+
+private:
+    std::filesystem::path Folder;
+};
+
+// Through the file system: opening and reading, then the parse.
+void BM_LoadFromFile(benchmark::State& state)
+{
+    const TScratchFile file;
+    TMap(Dense()).SaveToFile(file.Path());
+    TMap map;
+    for (auto _ : state) {
+        map.LoadFromFile(file.Path());
+        benchmark::ClobberMemory();
+    }
+}
+
+// Replacing a file: the encoding, the write, the sync to disk and the rename.
+void BM_SaveToFile(benchmark::State& state)
+{
+    const TScratchFile file;
+    TMap map = Dense();
+    for (auto _ : state)
+        map.SaveToFile(file.Path());
+}
+
 void BM_TileIndexEveryCell(benchmark::State& state)
 {
     const TMap& map = Dense();
@@ -118,6 +158,8 @@ BENCHMARK(BM_Baseline_CopyGrid);
 BENCHMARK(BM_Load);
 BENCHMARK(BM_Baseline_ReadEveryCell);
 BENCHMARK(BM_Save);
+BENCHMARK(BM_LoadFromFile);
+BENCHMARK(BM_SaveToFile)->UseRealTime();
 BENCHMARK(BM_TileIndexEveryCell);
 
 BENCHMARK_MAIN();

@@ -25,10 +25,11 @@ bool IsEmptyMap(const TMap& map)
     static const TMap empty;
     return std::memcmp(&map.Header, &empty.Header, sizeof(TMapHeader)) == 0 && map.Pills.Count() == 0 &&
            map.Bases.Count() == 0 && map.Starts.Count() == 0 &&
-           std::memcmp(map.Cells, empty.Cells, sizeof map.Cells) == 0;
+           std::memcmp(map.Cells, empty.Cells, sizeof map.Cells) == 0 && map.Trailer.empty();
 }
 
-// Everything survives a save and a load except column 255, which a file cannot hold.
+// Everything survives a save and a load, the trailer included, except column 255,
+// which a file cannot hold.
 void CheckRoundTrip(TMap& map)
 {
     std::vector<uint8_t> saved = map.SaveToBuffer();
@@ -43,6 +44,8 @@ void CheckRoundTrip(TMap& map)
     if (!SameList(map.Pills, reloaded.Pills) || !SameList(map.Bases, reloaded.Bases) ||
         !SameList(map.Starts, reloaded.Starts))
         Fail("records changed");
+    if (reloaded.Trailer != map.Trailer)
+        Fail("trailer changed");
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
             const uint8_t expected = x == MapSize - 1 ? uint8_t(DeepSea) : map.Cells[x][y];

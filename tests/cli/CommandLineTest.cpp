@@ -239,3 +239,27 @@ TEST_F(CommandLine, OutputThatCannotBeWrittenFails)
     EXPECT_EQ(result.Status, 1);
     EXPECT_EQ(result.Err, "gridmoor-map: Stream write error\n");
 }
+
+// A file over 16 MiB is refused unread; short of memory, a command fails with a
+// message and never aborts.
+TEST_F(CommandLine, LargeFilesAndAShortageOfMemoryFailTheCommand)
+{
+    const fs::path largest = Dir / "largest.map";
+    WriteBytes(largest, {'B', 'M', 'A', 'P', 'B', 'O', 'L', 'O', 1, 0, 0, 0, 4, 0xFF, 0xFF, 0xFF});
+    fs::resize_file(largest, 16 << 20);
+    const fs::path tooLarge = Dir / "too-large.map";
+    fs::copy_file(largest, tooLarge);
+    fs::resize_file(tooLarge, (16 << 20) + 1);
+
+    const TResult refused = Run("info " + tooLarge.string());
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err, "gridmoor-map: Invalid bmap file\n");
+
+    // Reading the largest file needs more than 8 MiB of data; starting needs far less.
+    const fs::path err = Dir / "stderr";
+    const int status = std::system(("ulimit -d 8192 && '" + std::string(GRIDMOOR_MAP_EXE) + "' info '" +
+                                    largest.string() + "' >/dev/null 2>'" + err.string() + "'")
+                                       .c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "status " << status;
+    EXPECT_EQ(ReadText(err), "gridmoor-map: Out of memory\n");
+}

@@ -54,9 +54,6 @@ TEST(MapReader, DecodesAnyGrouping)
          Concat({{5, 6, 10, 20, 0x73}, {5, 7, 10, 12, 0x95}, EndMarker}),
          {{10, 6, Crater}, {10, 7, Forest}, {11, 7, Forest}, {12, 7, Forest}}},
         {"nibbles after the last group are ignored", Concat({{7, 1, 10, 11, 0x05, 0x99, 0x99}, EndMarker}), {{10, 1, 5}}},
-        {"the old end marker, and anything after it",
-         Concat({{5, 0, 0, 1, 0x0F}, {0x04, 0x99, 0x99, 0x99}, {5, 9, 10, 19, 0xF4}}),
-         {{0, 0, MinedGrass}}},
         {"a file ending where a run head would begin", TBytes{5, 255, 0, 9, 0xF0}, Stretch(255, 0, 8, Building)},
     };
     for (const TCase& c : cases) {
@@ -82,17 +79,57 @@ TEST(MapReader, AFileMayEndRightAfterItsRecords)
     EXPECT_TRUE(SameMap(expected, map));
 }
 
-TEST(MapReader, AnyRunHeadOfLengthFourOrLessEndsTheTerrain)
+TEST(MapReader, HeadsOfLengthBelowFourAndTheEndMarkerEndTheTerrain)
 {
-    for (uint8_t length = 0; length <= 4; ++length) {
-        SCOPED_TRACE(int(length));
+    for (const TBytes& head : {TBytes{0, 5, 10, 20}, TBytes{1, 5, 10, 20}, TBytes{2, 5, 10, 20},
+                               TBytes{3, 5, 10, 20}, EndMarker}) {
+        SCOPED_TRACE(int(head[0]));
         TMap map = SampleMap();
-        ASSERT_EQ(LoadError(map, Concat({FileHeader(1, 0, 0, 0), {length, 5, 10, 20}, {5, 5, 10, 19, 0xF4}})), "");
-        EXPECT_TRUE(SameMap(TMap(), map));
+        ASSERT_EQ(LoadError(map, Concat({FileHeader(1, 0, 0, 0), head, {5, 5, 10, 19, 0xF4}})), "");
+        EXPECT_EQ(map.Cells[10][5], DeepSea);
     }
     TMap map = SampleMap();
     ASSERT_EQ(LoadError(map, Concat({FileHeader(1, 0, 0, 0), {3}})), "") << "a lone Length byte is a whole end marker";
     EXPECT_TRUE(SameMap(TMap(), map));
+}
+
+// The game ends the terrain only at 04 FF FF FF; another head of Length 4 is an
+// empty run, unless what follows it is not whole runs.
+TEST(MapReader, ReadsOtherHeadsOfLengthFourAsTheGameDoes)
+{
+    const TBytes workedRun = {0x09, 0x14, 0x0A, 0x14, 0xB7, 0x24, 0x52, 0x12, 0x20};
+    const std::vector<TCell> workedRow = {{10, 20, Grass}, {11, 20, Grass}, {12, 20, Grass}, {13, 20, Grass},
+                                          {14, 20, Grass}, {15, 20, Road},  {16, 20, Forest}, {17, 20, Swamp},
+                                          {18, 20, Swamp}, {19, 20, Swamp}};
+    std::vector<TCell> afterOldMarker = Stretch(9, 10, 18, Road);
+    afterOldMarker.push_back({0, 0, MinedGrass});
+    struct TCase {
+        const char* Name;
+        TBytes Terrain;
+        std::vector<TCell> Cells;
+    };
+    const TCase cases[] = {
+        {"an empty run of row 20 first", Concat({{4, 0x14, 0x0A, 0x0A}, workedRun, EndMarker}), workedRow},
+        {"an empty run from column 50 first", Concat({{4, 0x14, 0x32, 0x32}, workedRun, EndMarker}), workedRow},
+        {"empty runs on end, then runs up to the end of the file",
+         Concat({{4, 1, 2, 3}, {4, 0x99, 0x99, 0x99}, workedRun}), workedRow},
+        {"whole runs after the old end marker",
+         Concat({{5, 0, 0, 1, 0x0F}, {4, 0x99, 0x99, 0x99}, {5, 9, 10, 19, 0xF4}}), afterOldMarker},
+        {"the old end marker at the end of the file", Concat({workedRun, {4, 0x99, 0x99, 0x99}}), workedRow},
+        {"a run longer than the rest of the file after it",
+         Concat({workedRun, {4, 0x99, 0x99, 0x99}, {9, 9, 10, 19, 0xF4}}), workedRow},
+        {"a head of Length below 4 further on",
+         Concat({workedRun, {4, 0x99, 0x99, 0x99}, {5, 9, 10, 19, 0xF4}, {2, 0, 0, 0}}), workedRow},
+        {"a part of a head at the end of the file", Concat({workedRun, {4, 0x99, 0x99, 0x99}, {5, 9, 10, 19, 0xF4}, {4, 0xFF}}),
+         workedRow},
+        {"a part of a head of Length 4 at the end of the file", Concat({workedRun, {4, 0x99}}), workedRow},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TMap map = SampleMap();
+        ASSERT_EQ(LoadError(map, Concat({FileHeader(1, 0, 0, 0), c.Terrain})), "");
+        EXPECT_TRUE(SameTerrain(EmptyMapWith(c.Cells), map));
+    }
 }
 
 TEST(MapReader, KeepsTheVersionAndEveryRecord)

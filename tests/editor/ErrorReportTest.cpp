@@ -1,6 +1,10 @@
+#include <new>
+#include <stdexcept>
+
 #include <gtest/gtest.h>
 
 #include "ErrorReport.h"
+#include "FakePrompts.h"
 
 namespace {
 
@@ -16,6 +20,15 @@ TEST(TopLevelErrorText, AddsAFullStopAfterCharactersThatSortAfterIt)
                               TCase{"Cannot create file (1)", "Cannot create file (1)"},
                               TCase{"Out of room!", "Out of room!"}, TCase{"", ""}})
         EXPECT_EQ(TopLevelErrorText(test.Message), test.Shown) << test.Message;
+}
+
+TEST(ReportUncaughtError, ShowsTheFailureAndCallsAShortageOfMemorySo)
+{
+    TFakePrompts prompts;
+    ReportUncaughtError(prompts, nullptr, std::runtime_error("Stream write error"));
+    ReportUncaughtError(prompts, nullptr, std::bad_alloc());
+    EXPECT_EQ(prompts.Errors, (std::vector<TFakePrompts::TMessage>{{"Gridmoor", "Stream write error."},
+                                                                   {"Gridmoor", "Out of memory."}}));
 }
 
 } // namespace

@@ -49,6 +49,17 @@ TMap CleanMap()
     return map;
 }
 
+::testing::AssertionResult SameTerrain(const TMap& expected, const TMap& actual)
+{
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            if (expected.Cells[x][y] != actual.Cells[x][y])
+                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is "
+                                                     << int(actual.Cells[x][y]) << ", expected "
+                                                     << int(expected.Cells[x][y]);
+    return ::testing::AssertionSuccess();
+}
+
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual)
 {
     if (std::memcmp(&expected.Header, &actual.Header, sizeof(TMapHeader)) != 0)
@@ -57,11 +68,10 @@ TMap CleanMap()
                         SameList("start", expected.Starts, actual.Starts)})
         if (!result)
             return result;
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y)
-            if (expected.Cells[x][y] != actual.Cells[x][y])
-                return ::testing::AssertionFailure() << "cell (" << x << ", " << y << ") is "
-                                                     << int(actual.Cells[x][y]) << ", expected "
-                                                     << int(expected.Cells[x][y]);
+    if (auto terrain = SameTerrain(expected, actual); !terrain)
+        return terrain;
+    if (expected.Trailer != actual.Trailer)
+        return ::testing::AssertionFailure() << "trailers differ: " << actual.Trailer.size() << " bytes, expected "
+                                             << expected.Trailer.size();
     return ::testing::AssertionSuccess();
 }

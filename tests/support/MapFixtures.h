@@ -15,5 +15,8 @@ void AddStart(TMap& map, int x, int y, uint8_t direction = 5);
 // Grass at (20, 20), a base on Road at (30, 30) and a start at (40, 40).
 TMap CleanMap();
 
-// Header, list contents and every cell; names the first difference.
+// Every cell; names the first difference.
+::testing::AssertionResult SameTerrain(const TMap& expected, const TMap& actual);
+
+// Header, list contents, every cell and the trailer; names the first difference.
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
