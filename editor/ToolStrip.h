@@ -7,7 +7,7 @@ class QToolButton;
 class QWidget;
 
 // The ids of the tool buttons in ToolGroup.
-enum class TToolId { Select, Draw, Base, Start, Pill };
+enum class TToolId { Select, Draw, Base, Start, Pill, Brush, Fill };
 
 // The tool strip CoolBar1: file buttons, the tool group, the terrain palette,
 // flip and rotate, the object tools and the emblem. Buttons carry their

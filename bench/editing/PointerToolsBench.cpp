@@ -8,6 +8,7 @@
 
 #include "BenchMaps.h"
 #include "Brush.h"
+#include "BrushEvents.h"
 #include "Fill.h"
 #include "MoveBlock.h"
 #include "TerrainPaint.h"
@@ -26,23 +27,6 @@ void BM_FillWholeSea(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillWholeSea)->Unit(benchmark::kMicrosecond);
-
-// The pointer zig-zags from edge to edge, one row band further down each event, so every
-// event paints a line across the whole editable area.
-std::vector<TCell> ZigZagEvents()
-{
-    std::vector<TCell> events;
-    for (int y = EditableMin; y <= EditableMax; y += 8)
-        events.push_back(CellAt(events.size() % 2 ? EditableMax : EditableMin, y));
-    return events;
-}
-
-void ReportPerEvent(benchmark::State& state, size_t events)
-{
-    state.counters["per_event"] = benchmark::Counter(static_cast<double>(events),
-                                                     benchmark::Counter::kIsIterationInvariantRate |
-                                                         benchmark::Counter::kInvert);
-}
 
 void BM_BrushStrokeAcrossMap(benchmark::State& state)
 {

@@ -1,12 +1,20 @@
-// A whole-map stroke through the document (snapshot, command, object check, history step
+// Whole-map edits through the document (snapshot, command, object check, history step
 // and the change feed, heard by a listener that takes the cells' bounds as the view will)
-// beside the same command run on a bare map in the same run.
+// beside the same commands run on a bare map in the same run: a Draw paint of the largest
+// square, and a Brush stroke zig-zagging across the map, per mouse event (goal: far under a
+// frame, 16 ms).
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "BenchMaps.h"
+#include "Brush.h"
+#include "BrushEvents.h"
+#include "BrushTool.h"
 #include "MapDocument.h"
 #include "Objects.h"
 #include "TerrainPaint.h"
+#include "ToolDriver.h"
 
 namespace {
 
@@ -46,5 +54,48 @@ void BM_PaintThroughDocument(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintThroughDocument)->Unit(benchmark::kMillisecond);
+
+void BM_Baseline_BrushStrokeBareMap(benchmark::State& state)
+{
+    const std::vector<TCell> events = ZigZagEvents();
+    TMap map = MixedBenchMap();
+    int strokes = 0;
+    for (auto _ : state) {
+        TBrushStroke stroke(StrokeChoice(strokes++));
+        for (const TCell& event : events) {
+            TEditResult result = stroke.PaintTo(map, event.X, event.Y);
+            benchmark::DoNotOptimize(RemoveInvalidObjects(map).data());
+            benchmark::DoNotOptimize(result.TerrainCells.data());
+        }
+    }
+    ReportPerEvent(state, events.size());
+}
+BENCHMARK(BM_Baseline_BrushStrokeBareMap)->Unit(benchmark::kMicrosecond);
+
+// The Brush tool through the driver, from the press that opens its session to the
+// release that makes the step; the time per event includes both.
+void BM_BrushStrokeThroughDocument(benchmark::State& state)
+{
+    const std::vector<TCell> events = ZigZagEvents();
+    TMapDocument document;
+    document.Replace(MixedBenchMap(), "bench.map");
+    QRect redrawn;
+    QObject::connect(&document, &TMapDocument::CellsChanged,
+                     [&](const TCellChanges& cells) { redrawn = cells.Bounds(); });
+    int strokes = 0;
+    TBrushTool brush({document, [] {}}, [&] { return StrokeChoice(strokes); });
+    TToolDriver driver;
+    driver.SetTool(&brush);
+    for (auto _ : state) {
+        driver.Press({events.front().X, events.front().Y}, Qt::LeftButton, Qt::LeftButton, {});
+        for (const TCell& event : events)
+            driver.Move({event.X, event.Y});
+        driver.Release({events.back().X, events.back().Y}, Qt::LeftButton);
+        ++strokes;
+        benchmark::DoNotOptimize(redrawn);
+    }
+    ReportPerEvent(state, events.size());
+}
+BENCHMARK(BM_BrushStrokeThroughDocument)->Unit(benchmark::kMicrosecond);
 
 } // namespace

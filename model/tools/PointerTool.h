@@ -1,17 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include <QPoint>
 #include <QString>
 #include <Qt>
 
+#include "GridRect.h"
+
 class TMapDocument;
 
-// All a tool may use: the document it works on, and the window's switch to the Select tool.
+// All a tool may use: the document it works on, the window's switch to the Select tool,
+// and where to tell that a tool's outline appeared, moved or went (the view repaints both
+// rectangles and asks the tool for its cursor again); the last may be left empty.
 struct TToolContext {
+    using TOutlineChange = std::function<void(const std::optional<TGridRect>& before,
+                                              const std::optional<TGridRect>& after)>;
+
     TMapDocument& Document;
     std::function<void()> ChooseSelectTool;
+    TOutlineChange OutlineChanged = {};
 };
 
 // What presses, drags and releases of the pointer do on the grid, in grid cells. One
@@ -30,4 +39,6 @@ public:
     // One line on what the tool does, for a hint.
     virtual QString StatusText() const = 0;
     virtual Qt::CursorShape Cursor() const = 0;
+    // The cells a drag would cover if released now, for the view to outline.
+    virtual std::optional<TGridRect> Outline() const { return std::nullopt; }
 };

@@ -23,6 +23,7 @@ public:
 protected:
     explicit TSelectingTool(TToolContext context) : FContext(std::move(context)) {}
 
+    const TToolContext& Context() const { return FContext; }
     TMapDocument& Document() const { return FContext.Document; }
     // What a left or middle release does with the selection.
     virtual void Act() = 0;

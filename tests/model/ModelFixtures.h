@@ -36,6 +36,14 @@ protected:
 
     int Steps() const { return Document.History().count(); }
 
+    QStringList StepNames() const
+    {
+        QStringList names;
+        for (int i = 0; i < Steps(); ++i)
+            names << Document.History().text(i);
+        return names;
+    }
+
     TMapDocument Document;
     TDocumentFeed Feed{Document};
     THistoryActions History{Document};

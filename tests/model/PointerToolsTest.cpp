@@ -7,24 +7,11 @@
 #include "ObjectTool.h"
 #include "SelectTool.h"
 #include "ToolDriver.h"
+#include "ToolEvents.h"
 
 namespace {
 
 enum class TTool { Select, Draw, Base, Start, Pill };
-
-struct TEvent {
-    enum TKind { Press, Move, Release } Kind;
-    int X;
-    int Y;
-    Qt::MouseButton Button = Qt::LeftButton;
-    Qt::KeyboardModifiers Modifiers = {};
-};
-
-// One click of the left button on a cell, as the grid hears it.
-std::vector<TEvent> Click(int x, int y)
-{
-    return {{TEvent::Press, x, y}, {TEvent::Release, x, y}};
-}
 
 class TPointerToolsTest : public TDocumentTest {
 protected:
@@ -41,32 +28,6 @@ protected:
     }
 
     TPointerTool& Tool(TTool tool) { return *Tools[static_cast<int>(tool)]; }
-
-    void Run(TPointerTool& tool, const std::vector<TEvent>& events)
-    {
-        for (const TEvent& event : events) {
-            const QPoint cell(event.X, event.Y);
-            switch (event.Kind) {
-            case TEvent::Press:
-                tool.Press(cell, event.Button, event.Modifiers);
-                break;
-            case TEvent::Move:
-                tool.Move(cell);
-                break;
-            case TEvent::Release:
-                tool.Release(cell, event.Button);
-                break;
-            }
-        }
-    }
-
-    QStringList StepNames() const
-    {
-        QStringList names;
-        for (int i = 0; i < Document.History().count(); ++i)
-            names << Document.History().text(i);
-        return names;
-    }
 
     TMap Land;
     int Refusals = 0;
@@ -146,7 +107,7 @@ TEST_F(TPointerToolsTest, PressesDragsAndReleasesDoWhatTheGridAlwaysDid)
         Document.Select(test.Before.Anchor, test.Before.Current);
         SelectRequests = Refusals = 0;
 
-        Run(Tool(test.Tool), test.Events);
+        Play(Tool(test.Tool), test.Events);
         EXPECT_EQ(Document.AnchorCell(), test.After.Anchor);
         EXPECT_EQ(Document.CurrentCell(), test.After.Current);
         EXPECT_EQ(StepNames(), test.Steps);
@@ -163,9 +124,9 @@ TEST_F(TPointerToolsTest, PressesDragsAndReleasesDoWhatTheGridAlwaysDid)
 
 TEST_F(TPointerToolsTest, DrawNamesAMineStepAfterWhatThePaletteHoldsOnRelease)
 {
-    Run(Tool(TTool::Draw), {{TEvent::Press, 30, 30}});
+    Play(Tool(TTool::Draw), {{TEvent::Press, 30, 30}});
     Palette = TPaintChoice::MineToggle;
-    Run(Tool(TTool::Draw), {{TEvent::Release, 30, 30}});
+    Play(Tool(TTool::Draw), {{TEvent::Release, 30, 30}});
     EXPECT_EQ(StepNames(), QStringList{"Mine"});
     EXPECT_EQ(Document.Map().Cells[30][30], MinedGrass);
 }
@@ -174,7 +135,7 @@ TEST_F(TPointerToolsTest, ObjectToolsDoNothingBeyondTheEditableArea)
 {
     for (const QPoint cell : {QPoint(250, 100), QPoint(100, 5), QPoint(5, 100), QPoint(100, 250), QPoint(9, 9)}) {
         for (const TTool tool : {TTool::Base, TTool::Start, TTool::Pill}) {
-            Run(Tool(tool), Click(cell.x(), cell.y()));
+            Play(Tool(tool), Click(cell.x(), cell.y()));
             EXPECT_EQ(Document.Selection(), (TGridRect{cell.x(), cell.y(), cell.x(), cell.y()}));
         }
     }
@@ -198,7 +159,7 @@ TEST_F(TPointerToolsTest, MovesAndReleasesRefreshTheStatusButThePressDoesNot)
     };
     for (const auto& step : steps) {
         Feed.Clear();
-        Run(Tool(TTool::Select), {step.Event});
+        Play(Tool(TTool::Select), {step.Event});
         EXPECT_EQ(Feed.Signals, step.Signals) << step.Event.Kind << " at " << step.Event.X << ", " << step.Event.Y;
     }
 }
@@ -208,11 +169,11 @@ TEST_F(TPointerToolsTest, CancelMidDragPutsTheSelectionBackAndSkipsTheAction)
     for (const TTool tool : {TTool::Select, TTool::Draw, TTool::Pill}) {
         Document.SetRangeSelect(tool != TTool::Pill);
         Document.Select({45, 45}, {44, 43});
-        Run(Tool(tool), {{TEvent::Press, 30, 30}, {TEvent::Move, 35, 36}});
+        Play(Tool(tool), {{TEvent::Press, 30, 30}, {TEvent::Move, 35, 36}});
         Tool(tool).Cancel();
         EXPECT_EQ(Document.AnchorCell(), QPoint(45, 45));
         EXPECT_EQ(Document.CurrentCell(), QPoint(44, 43));
-        Run(Tool(tool), {{TEvent::Move, 50, 50}, {TEvent::Release, 50, 50}});
+        Play(Tool(tool), {{TEvent::Move, 50, 50}, {TEvent::Release, 50, 50}});
         EXPECT_EQ(Document.CurrentCell(), QPoint(44, 43)) << "the gesture is over";
     }
     EXPECT_TRUE(SameMap(Land, Document.Map()));

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "PaintingTool.h"
+
+// Fills the region of the cell where the button comes up, as one step "Fill"; a drag only
+// chooses that cell. Beside the editable area it does nothing.
+class TFillTool : public TPaintingTool {
+public:
+    using TPaintingTool::TPaintingTool;
+
+    QString StatusText() const override;
+
+protected:
+    void Finish(const QPoint& cell) override;
+};
