@@ -10,7 +10,8 @@
 
 void TMainForm::BuildPanels()
 {
-    // On the right, the panels leave the map view its whole height under the tool strip.
+    // On the right, the panels leave the map view its whole height; sharing one place, they
+    // leave the window its size.
     OverviewDock = new QDockWidget("Overview", this);
     OverviewDock->setObjectName("OverviewDock");
     OverviewDock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
@@ -20,6 +21,7 @@ void TMainForm::BuildPanels()
 
     CheckPanel = new TCheckPanel(this);
     addDockWidget(Qt::RightDockWidgetArea, CheckPanel);
+    tabifyDockWidget(OverviewDock, CheckPanel);
     CheckPanel->hide();
 }
 
@@ -39,9 +41,10 @@ void TMainForm::ConnectPanels()
     connect(&Document, &TMapDocument::CellsChanged, this, &TMainForm::ScheduleCheck);
     connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ScheduleCheck);
     connect(&Document.History(), &QUndoStack::indexChanged, this, &TMainForm::ScheduleCheck);
-    connect(CheckPanel, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (visible)
-            ScheduleCheck();
+    // A panel behind another's tab counts as visible to the widget, but not to this signal.
+    connect(CheckPanel, &QDockWidget::visibilityChanged, this, [this](bool inSight) {
+        FCheckInSight = inSight;
+        ScheduleCheck();
     });
     ConnectGuarded(CheckPanel, &TCheckPanel::CellChosen, &TMainForm::SelectFinding);
 }
@@ -60,14 +63,14 @@ void TMainForm::ShowFindings(const std::vector<TFinding>& findings)
 
 void TMainForm::ScheduleCheck()
 {
-    if (FCheckPosted || !CheckPanel->isVisible())
+    if (FCheckPosted || !FCheckInSight)
         return;
     FCheckPosted = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
             FCheckPosted = false;
-            if (CheckPanel->isVisible())
+            if (FCheckInSight)
                 CheckPanel->ShowFindings(CheckMap(Document.Map()));
         },
         Qt::QueuedConnection);

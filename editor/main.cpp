@@ -52,21 +52,26 @@ TMainForm::~TMainForm()
     disconnect(&Document.History(), nullptr, this, nullptr);
 }
 
+// The menu bar and the tool strip head the window across its whole width, above the
+// panels beside the map view. The window's own menuBar() is not used: it would replace them.
 void TMainForm::BuildLayout()
 {
-    auto* centre = new QWidget(this);
-    auto* column = new QVBoxLayout(centre);
+    auto* top = new QWidget(this);
+    auto* column = new QVBoxLayout(top);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    Tools = BuildToolStrip(centre);
+    auto* menus = new QMenuBar(top);
+    column->addWidget(menus);
+    Tools = BuildToolStrip(top);
     column->addWidget(Tools.CoolBar1);
-    grdTiles = new TMapView(Document.Map(), centre);
+    setMenuWidget(top);
+
+    grdTiles = new TMapView(Document.Map(), this);
     grdTiles->setObjectName("grdTiles");
-    column->addWidget(grdTiles, 1);
-    setCentralWidget(centre);
+    setCentralWidget(grdTiles);
 
     BuildPanels();
-    Menu = BuildMainMenu(*menuBar(), Document.History(), *OverviewDock->toggleViewAction());
+    Menu = BuildMainMenu(*menus, Document.History(), *OverviewDock->toggleViewAction());
     StatusBar = new TStatusPanels(this);
     setStatusBar(StatusBar);
     grdTiles->setFocus();

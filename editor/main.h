@@ -147,7 +147,7 @@ private:
     void grdTilesEscape();
     void ShowPointerCell();
     // The check runs on the next pass of the event loop, once however many changes came,
-    // and only while its panel is in view.
+    // and only while its panel is in sight.
     void ScheduleCheck();
     void ShowFindings(const std::vector<TFinding>& findings);
     bool WriteMap();
@@ -167,6 +167,7 @@ private:
     QString FOpenDialogName;
     const QString FStartFolder;
     std::optional<QStringList> FPendingDrop;
+    bool FCheckInSight = false;
     bool FCheckPosted = false;
     bool FShownBefore = false;
 };

@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include <QFile>
+#include <QImage>
 #include <QWindow>
 
 #include "MainFormFixture.h"
@@ -129,6 +130,24 @@ TEST_F(TDocumentTest, LoadingChoosesSelectAndClearsModified)
     EXPECT_FALSE(Modified());
     EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 0");
     EXPECT_EQ(Panel(2), "");
+}
+
+// Below 25 % the view keeps a picture of the map: another document must replace it there too.
+TEST_F(TDocumentTest, AnotherDocumentIsDrawnAfreshAtAReducedLevel)
+{
+    while (Form.grdTiles->CanZoomOut())
+        Form.Menu.miViewZoomOut->trigger();
+    const auto shownAt = [this](int x, int y) {
+        QImage shown(Viewport()->size(), QImage::Format_RGB32);
+        Viewport()->render(&shown);
+        return shown.pixel(CellCentre(x, y));
+    };
+    const QRgb sea = shownAt(50, 50);
+    WriteMapWithOneBase(PathIn("one base.map"));
+    ASSERT_TRUE(Form.LoadMap(PathIn("one base.map")));
+    EXPECT_NE(shownAt(50, 50), sea);
+    Form.miFileNewClick();
+    EXPECT_EQ(shownAt(50, 50), sea);
 }
 
 TEST_F(TDocumentTest, FileDialogsOfferMapFilesAndRememberTheirNames)

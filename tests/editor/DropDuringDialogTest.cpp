@@ -1,9 +1,11 @@
 #include <functional>
+#include <optional>
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUndoStack>
 
+#include "EditSession.h"
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
 #include "pillD.h"
@@ -126,6 +128,22 @@ TEST_F(TDropDuringDialogTest, ADropWhileADialogIsUpWaitsUntilItHasClosed)
 
         ExpectDroppedMapOpened();
     }
+}
+
+// A stroke under way holds an edit session from the handler of its press to the handler
+// of its release, with the event loop running between them.
+TEST_F(TDropDuringDialogTest, ADropDuringAStrokeWaitsUntilTheStrokeIsOver)
+{
+    StartNamedDocument();
+    std::optional<TEditSession> stroke;
+    Form.Guarded([&] { stroke.emplace(Form.Document); });
+    Drop({PathIn("dropped.map")});
+    EXPECT_EQ(Form.Document.FileName(), PathIn("named.map"));
+    EXPECT_TRUE(Prompts.Errors.empty()) << "nothing tried to replace the document under the stroke";
+
+    Form.Guarded([&] { stroke->Commit("Stroke"); });
+    QCoreApplication::processEvents();
+    ExpectDroppedMapOpened();
 }
 
 } // namespace

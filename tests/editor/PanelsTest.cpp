@@ -1,11 +1,17 @@
+#include <functional>
+
 #include <QDockWidget>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTreeWidget>
 
 #include "CheckPanel.h"
 #include "MainFormFixture.h"
+#include "ModalDialog.h"
 #include "Overview.h"
+#include "baseD.h"
 #include "Thumbnail.h"
 
 namespace {
@@ -62,18 +68,59 @@ TEST_F(TCheckPanelInWindowTest, CtrlKShowsTheFindingsAndTheListFollowsEveryStepO
     EXPECT_TRUE(Lists("(3, 3) ")) << Rows().join('\n').toStdString();
 }
 
-TEST_F(TCheckPanelInWindowTest, AHiddenPanelChecksNothingUntilItIsShownAgain)
+// Closed, or behind the overview's tab: a panel out of sight checks nothing until it is in sight again.
+TEST_F(TCheckPanelInWindowTest, APanelOutOfSightChecksNothingUntilItIsInSightAgain)
 {
-    Form.Menu.miViewCheckMap->trigger();
-    Form.CheckPanel->close();
-    QSignalSpy refreshes(List().model(), &QAbstractItemModel::modelReset);
-    PlaceStartAt(20, 12);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(refreshes.count(), 0);
+    struct TCase {
+        const char* Name;
+        std::function<void()> PutAway;
+        std::function<void()> BringBack;
+    };
+    const TCase cases[] = {
+        {"closed", [this] { Form.CheckPanel->close(); }, [this] { Form.Menu.miViewCheckMap->trigger(); }},
+        {"behind the overview", [this] { Form.OverviewDock->raise(); }, [this] { Form.CheckPanel->raise(); }},
+    };
+    for (const TCase& test : cases) {
+        SCOPED_TRACE(test.Name);
+        ReplaceMap(TMap());
+        Form.Menu.miViewCheckMap->trigger();
+        ASSERT_TRUE(Lists("no start positions"));
+        test.PutAway();
+        QCoreApplication::processEvents();
 
+        QSignalSpy refreshes(List().model(), &QAbstractItemModel::modelReset);
+        PlaceStartAt(20, 12);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(refreshes.count(), 0);
+
+        test.BringBack();
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(Lists("no start positions")) << "shown on the map as it is now";
+    }
+}
+
+// The base's picture does not show its values: its dialog changes no cell, only the record.
+TEST_F(TCheckPanelInWindowTest, AnEditedBaseRecordIsCheckedAgain)
+{
+    ReplaceMap([] {
+        TMap map;
+        map.Cells[30][20] = Grass;
+        map.Bases.SetCount(1);
+        map.Base(0) = {30, 20, 255, 90, 90, 90};
+        return map;
+    }());
     Form.Menu.miViewCheckMap->trigger();
+    ASSERT_FALSE(Lists("owner"));
+
+    WhenDialogIsUp(&Form, [](QDialog& dialog) {
+        auto& base = static_cast<TBaseDlg&>(dialog);
+        base.edtOwner->setText("20");
+        base.btnOk->click();
+    });
+    Select({30, 20, 30, 20});
+    Form.Menu.miEditProperties->trigger();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Lists("no start positions")) << "shown on the map as it is now";
+    EXPECT_TRUE(Lists("owner 20")) << Rows().join('\n').toStdString();
 }
 
 TEST_F(TCheckPanelInWindowTest, DoubleClickingAFindingShowsAndSelectsItsCell)

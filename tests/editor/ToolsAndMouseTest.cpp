@@ -55,18 +55,22 @@ TEST_F(TToolsTest, ClickingTheButtonThatIsDownKeepsItDown)
     EXPECT_TRUE(Form.Tools.sbBase->isChecked());
 }
 
-TEST_F(TToolsTest, ObjectToolCollapsesTheSelectionToItsTopLeftCell)
+TEST_F(TToolsTest, ObjectToolsCollapseTheSelectionToItsTopLeftCell)
 {
-    Select({20, 30, 40, 50});
-    Form.Tools.sbBase->click();
-    EXPECT_FALSE(Form.Document.RangeSelect());
-    EXPECT_EQ(Selection(), (TGridRect{20, 30, 20, 30}));
-    EXPECT_EQ(Panel(0), "(20, 30)");
+    for (QToolButton* tool : {Form.Tools.sbBase, Form.Tools.sbStart, Form.Tools.sbPill}) {
+        SCOPED_TRACE(tool->objectName().toStdString());
+        Form.Tools.sbSelect->click();
+        Select({20, 30, 40, 50});
+        tool->click();
+        EXPECT_FALSE(Form.Document.RangeSelect());
+        EXPECT_EQ(Selection(), (TGridRect{20, 30, 20, 30}));
+        EXPECT_EQ(Panel(0), "(20, 30)");
 
-    Press(Qt::LeftButton, 22, 32);
-    MoveTo(25, 36);
-    EXPECT_EQ(Selection(), (TGridRect{25, 36, 25, 36})) << "dragging moves the one-cell selection";
-    Release(Qt::LeftButton, 25, 36);
+        Press(Qt::LeftButton, 22, 32);
+        MoveTo(25, 36);
+        EXPECT_EQ(Selection(), (TGridRect{25, 36, 25, 36})) << "dragging moves the one-cell selection";
+        Release(Qt::LeftButton, 25, 36);
+    }
 }
 
 TEST_F(TToolsTest, RightPressChoosesSelectAndLeavesMapAndSelection)
@@ -179,12 +183,13 @@ TEST_F(TToolsTest, EscapeCancelsTheDragOrElseCollapsesTheSelectionToItsCurrentCe
     QTest::keyClick(Form.grdTiles, Qt::Key_Escape);
     EXPECT_EQ(Selection(), (TGridRect{11, 3, 11, 3}));
 
+    QTest::keyClick(Form.grdTiles, Qt::Key_Down, Qt::ShiftModifier);
     Form.Tools.sbForest->click();
     Press(Qt::LeftButton, 20, 20);
     MoveTo(24, 22);
     QTest::keyClick(Form.grdTiles, Qt::Key_Escape);
     EXPECT_FALSE(Form.Tracking());
-    EXPECT_EQ(Selection(), (TGridRect{11, 3, 11, 3})) << "the selection as the press found it";
+    EXPECT_EQ(Selection(), (TGridRect{11, 3, 11, 4})) << "the selection as the press found it";
     Release(Qt::LeftButton, 24, 22);
     EXPECT_EQ(Map().Cells[22][21], DeepSea) << "the cancelled drag paints nothing";
     EXPECT_EQ(Steps(), 0);
