@@ -31,7 +31,6 @@ public:
 
     // The selection to draw, and the current cell, which has the focus rectangle.
     void ShowSelection(const TSelection& selection);
-    const TSelection& ShownSelection() const { return FSelection; }
 
     // Whether lines are asked for; cells too small for them are drawn without.
     bool GridLines() const { return FGridLines; }
@@ -58,8 +57,6 @@ public:
     // Marks cell (x, y), or with block its 3 x 3 neighbourhood, for the next
     // paint. Marks within one event are gathered into one repaint request.
     void InvalidateTile(int x, int y, bool block);
-    // Marks a rectangle of cells; the part beyond the grid is left out.
-    void InvalidateCells(const QRect& cells);
     // The whole map may have changed: everything is drawn afresh.
     void RepaintAll();
     // Marks what an edit changed.
@@ -131,6 +128,8 @@ private:
     // Cells (in cell coordinates) as viewport pixels, grid lines included.
     QRect CellsToViewport(const QRect& cells) const;
     QRect SelectedCells() const;
+    // Marks a rectangle of cells; the part beyond the grid is left out.
+    void InvalidateCells(const QRect& cells);
     void FlushDirtyCells();
     void RepaintViewport();
     bool FitsWithoutScrollBars(int mapPixels) const;
