@@ -47,9 +47,12 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    // The history clears itself when the document goes, before this part of the window
-    // does: the map check must not hear of it then.
+    // The document and the window's parts outlive this part of the window: the history
+    // clears itself as the document goes, and the panels hide as the window closes.
+    // Nothing they send may reach the window then.
     disconnect(&Document.History(), nullptr, this, nullptr);
+    for (QObject* part : findChildren<QObject*>())
+        disconnect(part, nullptr, this, nullptr);
 }
 
 // The menu bar and the tool strip head the window across its whole width, above the
