@@ -31,6 +31,17 @@ protected:
 
     bool Lists(const QString& sentencePart) const { return !Rows().filter(sentencePart).isEmpty(); }
 
+    // A map of one base on Grass, and its findings shown.
+    void CheckBaseOnGrassAt(int x, int y)
+    {
+        TMap map;
+        map.Cells[x][y] = Grass;
+        map.Bases.SetCount(1);
+        map.Base(0) = {uint8_t(x), uint8_t(y), 255, 90, 90, 90};
+        ReplaceMap(map);
+        Form.Menu.miViewCheckMap->trigger();
+    }
+
     void PlaceStartAt(int x, int y)
     {
         Form.Tools.sbStart->click();
@@ -102,14 +113,7 @@ TEST_F(TCheckPanelInWindowTest, APanelOutOfSightChecksNothingUntilItIsInSightAga
 // The base's picture does not show its values: its dialog changes no cell, only the record.
 TEST_F(TCheckPanelInWindowTest, AnEditedBaseRecordIsCheckedAgain)
 {
-    ReplaceMap([] {
-        TMap map;
-        map.Cells[30][20] = Grass;
-        map.Bases.SetCount(1);
-        map.Base(0) = {30, 20, 255, 90, 90, 90};
-        return map;
-    }());
-    Form.Menu.miViewCheckMap->trigger();
+    CheckBaseOnGrassAt(30, 20);
     ASSERT_FALSE(Lists("owner"));
 
     WhenDialogIsUp(&Form, [](QDialog& dialog) {
@@ -125,14 +129,7 @@ TEST_F(TCheckPanelInWindowTest, AnEditedBaseRecordIsCheckedAgain)
 
 TEST_F(TCheckPanelInWindowTest, DoubleClickingAFindingShowsAndSelectsItsCell)
 {
-    ReplaceMap([] {
-        TMap map;
-        map.Cells[7][200] = Grass;
-        map.Bases.SetCount(1);
-        map.Base(0) = {7, 200, 255, 90, 90, 90};
-        return map;
-    }());
-    Form.Menu.miViewCheckMap->trigger();
+    CheckBaseOnGrassAt(7, 200);
     QTest::qWait(20);
     const QList<QTreeWidgetItem*> rows = List().findItems("(7, 200)", Qt::MatchExactly, 0);
     ASSERT_FALSE(rows.isEmpty()) << Rows().join('\n').toStdString();
