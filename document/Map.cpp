@@ -34,3 +34,13 @@ int FindAt(const TStaticList& list, int x, int y)
 int TMap::FindPill(int x, int y) const { return FindAt(Pills, x, y); }
 int TMap::FindBase(int x, int y) const { return FindAt(Bases, x, y); }
 int TMap::FindStart(int x, int y) const { return FindAt(Starts, x, y); }
+
+std::string_view TerrainName(uint8_t code)
+{
+    static const char* const Names[] = {
+        "Building",   "River",        "Swamp",        "Crater",      "Road",        "Forest",
+        "Rubble",     "Grass",        "Damage",       "Boat",        "mined Swamp", "mined Crater",
+        "mined Road", "mined Forest", "mined Rubble", "mined Grass", "Deep Sea",
+    };
+    return code <= DeepSea ? Names[code] : "unknown terrain";
+}

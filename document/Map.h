@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "StaticList.h"
@@ -30,6 +31,9 @@ enum TTerrain : uint8_t {
     MinedGrass = 15,
     DeepSea = 16,
 };
+
+// "Grass", "mined Grass", "Deep Sea": the terrain in words, for sentences and the status bar.
+std::string_view TerrainName(uint8_t code);
 
 inline bool IsEditable(int x, int y)
 {

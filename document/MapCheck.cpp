@@ -10,16 +10,6 @@ namespace {
 
 constexpr int LastColumn = MapSize - 1;
 
-std::string_view TerrainName(uint8_t code)
-{
-    static const char* const Names[] = {
-        "Building",   "River",        "Swamp",        "Crater",      "Road",        "Forest",
-        "Rubble",     "Grass",        "Damage",       "Boat",        "mined Swamp", "mined Crater",
-        "mined Road", "mined Forest", "mined Rubble", "mined Grass", "Deep Sea",
-    };
-    return code <= DeepSea ? Names[code] : "unknown terrain";
-}
-
 // The pieces in one string, allocated once: every finding's sentence is built on every check.
 std::string Concat(std::initializer_list<std::string_view> pieces)
 {

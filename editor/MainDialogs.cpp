@@ -1,6 +1,5 @@
 // The main window's commands that open a dialog: Object Properties and Thumbnail.
 #include "ErrorReport.h"
-#include "MapView.h"
 #include "baseD.h"
 #include "main.h"
 #include "pillD.h"
@@ -39,17 +38,17 @@ TEditResult EditObjectAt(TMap& map, TPrompts& prompts, QWidget* parent, int x, i
 void TMainForm::miEditPropertiesClick()
 {
     SelectSingleCell();
-    const TGridRect cell = grdTiles->Selection();
-    RunEdit("Properties", [&] { return EditObjectAt(Map, Prompts, this, cell.Left, cell.Top); });
+    const TGridRect cell = Document.Selection();
+    Document.Apply("Properties", [&](TMap& map) { return EditObjectAt(map, FPrompts, this, cell.Left, cell.Top); });
 }
 
 void TMainForm::miViewThumbnailClick()
 {
     const auto reportUncaught = [this](QWidget* parent, const std::exception& error) {
-        ReportUncaughtError(Prompts, parent, error);
+        ReportUncaughtError(FPrompts, parent, error);
     };
-    TThumbNailDlg dialog(this, Prompts, reportUncaught);
-    dialog.Map = &Map;
+    TThumbNailDlg dialog(this, FPrompts, reportUncaught);
+    dialog.Map = &Document.Map();
     dialog.Folder = DialogFolder();
     dialog.exec();
 }

@@ -6,13 +6,10 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QMetaObject>
 #include <QMimeData>
-#include <QUndoStack>
 #include <QUrl>
 
-#include "ApplicationTitle.h"
 #include "DialogFolder.h"
 #include "MapView.h"
 #include "Prompts.h"
@@ -30,11 +27,6 @@ TPrompts::TFileDialogSettings MapFileDialog(const QString& offeredName, const QS
     return settings;
 }
 
-std::string NativePath(const QString& name)
-{
-    return QFile::encodeName(name).toStdString();
-}
-
 QStringList DroppedFiles(const QMimeData& data)
 {
     QStringList files;
@@ -46,25 +38,11 @@ QStringList DroppedFiles(const QMimeData& data)
 
 } // namespace
 
-void TMainForm::SetFileName(const QString& name)
-{
-    FFileName = name;
-    // A lone "[*]" in a title is Qt's modified marker; doubled it shows as written.
-    QString escapedName = name;
-    escapedName.replace("[*]", "[*][*]");
-    setWindowTitle(QString::fromLatin1(ApplicationTitle) + " - " + escapedName);
-}
-
-bool TMainForm::IsUntitled() const
-{
-    return FFileName == QLatin1String(UntitledName);
-}
-
 bool TMainForm::CheckSave()
 {
-    if (!Modified)
+    if (!Document.Modified())
         return true;
-    switch (Prompts.Confirm(this, FFileName + " has been changed.  Save?")) {
+    switch (FPrompts.Confirm(this, Document.FileName() + " has been changed.  Save?")) {
     case TPrompts::TAnswer::Yes:
         return SaveMap();
     case TPrompts::TAnswer::No:
@@ -77,14 +55,14 @@ bool TMainForm::CheckSave()
 
 QString TMainForm::DialogFolder() const
 {
-    return FileDialogFolder(IsUntitled() ? QString() : FFileName, FStartFolder);
+    return FileDialogFolder(IsUntitled() ? QString() : Document.FileName(), FStartFolder);
 }
 
 bool TMainForm::OpenMap()
 {
     TPrompts::TFileDialogSettings settings = MapFileDialog(FOpenDialogName, DialogFolder());
     settings.MustExist = true;
-    const std::optional<TPrompts::TFileChoice> choice = Prompts.OpenFile(this, settings);
+    const std::optional<TPrompts::TFileChoice> choice = FPrompts.OpenFile(this, settings);
     if (!choice)
         return false;
     FOpenDialogName = choice->Path;
@@ -93,16 +71,15 @@ bool TMainForm::OpenMap()
 
 bool TMainForm::LoadMap(const QString& name)
 {
-    // Read into a map of its own, so a bad file leaves the document as it was.
+    // A bad file leaves the document as it was.
     TMap loaded;
     try {
-        loaded.LoadFromFile(NativePath(name));
+        loaded = TMapDocument::Read(name);
     } catch (const std::exception& error) {
-        Prompts.Error(this, "Error", QString::fromLocal8Bit(error.what()));
+        FPrompts.Error(this, "Error", QString::fromLocal8Bit(error.what()));
         return false;
     }
-    Map = std::move(loaded);
-    StartDocument(name);
+    Document.Replace(std::move(loaded), name);
     // The Open dialog offers the open file, however it came.
     FOpenDialogName = name;
     grdTiles->CentreOnLand();
@@ -117,15 +94,6 @@ void TMainForm::OpenAtStart(const QString& name)
         this, [this, name] { Guarded([this, &name] { LoadMap(name); }); }, Qt::QueuedConnection);
 }
 
-void TMainForm::StartDocument(const QString& name)
-{
-    History->clear();
-    SetFileName(name);
-    Modified = false;
-    UpdateStatus();
-    grdTiles->RepaintAll();
-}
-
 bool TMainForm::SaveMap()
 {
     if (IsUntitled())
@@ -135,9 +103,9 @@ bool TMainForm::SaveMap()
 
 bool TMainForm::SaveMapAs()
 {
-    TPrompts::TFileDialogSettings settings = MapFileDialog(FFileName, DialogFolder());
+    TPrompts::TFileDialogSettings settings = MapFileDialog(Document.FileName(), DialogFolder());
     settings.ConfirmOverwrite = true;
-    const std::optional<TPrompts::TFileChoice> choice = Prompts.SaveFile(this, settings);
+    const std::optional<TPrompts::TFileChoice> choice = FPrompts.SaveFile(this, settings);
     if (!choice)
         return false;
     SetFileName(choice->Path);
@@ -146,19 +114,18 @@ bool TMainForm::SaveMapAs()
 
 bool TMainForm::WriteMap()
 {
-    Map.SaveToFile(NativePath(FFileName));
-    History->setClean();
-    Modified = false;
-    UpdateStatus();
+    Document.Save();
+    // Errors first: the game will refuse or misread what was just written.
+    const std::vector<TFinding> findings = CheckMap(Document.Map());
+    if (!findings.empty() && findings.front().Severity == TSeverity::Error)
+        ShowFindings(findings);
     return true;
 }
 
 void TMainForm::miFileNewClick()
 {
-    if (!CheckSave())
-        return;
-    Map.Clear();
-    StartDocument(UntitledName);
+    if (CheckSave())
+        Document.New();
 }
 
 void TMainForm::miFileOpenClick()
@@ -212,7 +179,7 @@ void TMainForm::dropEvent(QDropEvent* event)
 
 bool TMainForm::MayReplaceDocument() const
 {
-    return FEditsRunning == 0 && !QApplication::activeModalWidget();
+    return !Document.Editing() && !QApplication::activeModalWidget();
 }
 
 void TMainForm::PostPendingDrop()

@@ -32,7 +32,7 @@ QList<QKeySequence> StandardKeys(QKeySequence::StandardKey key, const QKeySequen
 
 } // namespace
 
-TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
+TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overviewItem)
 {
     TMainMenu menu;
 
@@ -64,9 +64,14 @@ TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history)
 
     QMenu& view = *bar.addMenu("&View");
     menu.miViewThumbnail = AddItem(view, "miViewThumbnail", "Thumbnail...");
+    menu.miViewCheckMap = AddItem(view, "miViewCheckMap", "Chec&k Map...", {QKeySequence(Qt::CTRL | Qt::Key_K)});
     view.addSeparator();
     menu.miViewGrid = AddItem(view, "miViewGrid", "&Grid");
     menu.miViewGrid->setCheckable(true);
+    menu.miViewOverview = AddAction(view, &overviewItem, "miViewOverview", {});
+    menu.miViewOverview->setText("O&verview");
+    menu.miViewOverview->setCheckable(true);
+    menu.miViewOverview->setChecked(true);
     view.addSeparator();
     // Ctrl+= is Ctrl++ without Shift on keyboards that put + over =.
     menu.miViewZoomIn = AddItem(view, "miViewZoomIn", "Zoom &In",

@@ -25,7 +25,9 @@ struct TMainMenu {
     QAction* miEditPaste = nullptr;
 
     QAction* miViewThumbnail = nullptr;
+    QAction* miViewCheckMap = nullptr;
     QAction* miViewGrid = nullptr; // check item, unchecked at start
+    QAction* miViewOverview = nullptr; // check item, checked at start
     QAction* miViewZoomIn = nullptr;
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;
@@ -34,4 +36,5 @@ struct TMainMenu {
     QAction* miHelpAbout = nullptr;
 };
 
-TMainMenu BuildMainMenu(QMenuBar& bar, QUndoStack& history);
+// overviewItem shows and hides the overview panel, and follows it: the panel's own toggle.
+TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overviewItem);

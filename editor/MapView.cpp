@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include "CellChanges.h"
 #include "CentreMap.h"
+#include "KeyTarget.h"
 #include "Map.h"
 
 namespace {
@@ -31,16 +33,6 @@ QRect LandCells(const TMap& map)
     if (bounds.IsEmpty())
         return WholeGrid;
     return QRect(QPoint(bounds.MinX, bounds.MinY), QPoint(bounds.MaxX, bounds.MaxY));
-}
-
-bool IsOnGrid(const QPoint& cell)
-{
-    return WholeGrid.contains(cell);
-}
-
-QPoint ClampedToGrid(const QPoint& cell)
-{
-    return {std::clamp(cell.x(), 0, MapSize - 1), std::clamp(cell.y(), 0, MapSize - 1)};
 }
 
 // Rounds towards minus infinity, so points left of or above the grid give negative cells.
@@ -64,30 +56,20 @@ TMapView::TMapView(const TMap& map, QWidget* parent)
 {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    // The pointer's cell is shown while no button is held too.
+    viewport()->setMouseTracking(true);
     UpdateScrollBars();
 }
 
-TGridRect TMapView::Selection() const
-{
-    const QRect cells = SelectedCells();
-    return {cells.left(), cells.top(), cells.right(), cells.bottom()};
-}
-
-void TMapView::SetSelection(const TGridRect& selection)
-{
-    Select(QPoint(selection.Left, selection.Top), QPoint(selection.Right, selection.Bottom));
-}
-
-void TMapView::Select(const QPoint& anchor, const QPoint& current)
+void TMapView::ShowSelection(const TSelection& selection)
 {
     const QRect before = SelectedCells();
-    const QPoint currentBefore = FCurrent;
-    FAnchor = anchor;
-    FCurrent = current;
+    const QPoint currentBefore = FSelection.Current;
+    FSelection = selection;
     QRegion changed = QRegion(CellsToViewport(before)).xored(CellsToViewport(SelectedCells()));
-    if (hasFocus() && currentBefore != FCurrent) {
+    if (hasFocus() && currentBefore != FSelection.Current) {
         changed += CellsToViewport(QRect(currentBefore, QSize(1, 1)));
-        changed += CellsToViewport(QRect(FCurrent, QSize(1, 1)));
+        changed += CellsToViewport(QRect(FSelection.Current, QSize(1, 1)));
     }
     viewport()->update(changed);
 }
@@ -147,6 +129,11 @@ void TMapView::CentreOnLand()
     CentreOn(LandCells(FMap));
 }
 
+void TMapView::CentreOn(const QPoint& cell)
+{
+    CentreOn(QRect(cell, QSize(1, 1)));
+}
+
 void TMapView::CentreOn(const QRect& cells)
 {
     const int pitch = FGeometry.Pitch();
@@ -188,6 +175,7 @@ void TMapView::ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor
     UpdateScrollBars();
     ScrollMapPointTo(rescaledPoint, anchor);
     RepaintViewport();
+    ViewportMoved();
 }
 
 void TMapView::ScrollMapPointTo(const QPoint& mapPoint, const QPoint& viewportPoint)
@@ -199,7 +187,12 @@ void TMapView::ScrollMapPointTo(const QPoint& mapPoint, const QPoint& viewportPo
 
 void TMapView::InvalidateTile(int x, int y, bool block)
 {
-    const QRect cells = (block ? QRect(x - 1, y - 1, 3, 3) : QRect(x, y, 1, 1)) & WholeGrid;
+    InvalidateCells(block ? QRect(x - 1, y - 1, 3, 3) : QRect(x, y, 1, 1));
+}
+
+void TMapView::InvalidateCells(const QRect& marked)
+{
+    const QRect cells = marked & WholeGrid;
     if (cells.isEmpty())
         return;
     FDirtyCells |= cells;
@@ -226,6 +219,14 @@ void TMapView::RepaintAll()
     for (auto& [cellSize, picture] : FReducedPictures)
         picture.MarkChanged(WholeGrid);
     RepaintViewport();
+}
+
+void TMapView::Redraw(const TCellChanges& cells)
+{
+    if (cells.WholeMap)
+        RepaintAll();
+    else
+        InvalidateCells(cells.Bounds());
 }
 
 void TMapView::RepaintViewport()
@@ -258,6 +259,36 @@ void TMapView::EnsureCellVisible(const QPoint& cell)
     ScrollToShow(*verticalScrollBar(), pixels.top(), pixels.bottom(), viewport()->height());
 }
 
+QRect TMapView::VisibleCells() const
+{
+    return QRect(CellAt(QPoint(0, 0)), CellAt(viewport()->rect().bottomRight()));
+}
+
+void TMapView::ScrollTowardsPointer()
+{
+    if (FPointerPoint && !viewport()->rect().contains(*FPointerPoint))
+        EnsureCellVisible(ClampedToGrid(CellAt(*FPointerPoint)));
+}
+
+void TMapView::ViewportMoved()
+{
+    emit VisibleCellsChanged(VisibleCells());
+    TrackPointer(FPointerPoint);
+}
+
+// Over the viewport, beside the map is off it as much as beyond the viewport's edge.
+void TMapView::TrackPointer(const std::optional<QPoint>& viewportPoint)
+{
+    FPointerPoint = viewportPoint;
+    std::optional<QPoint> cell;
+    if (viewportPoint && viewport()->rect().contains(*viewportPoint) && IsOnGrid(CellAt(*viewportPoint)))
+        cell = CellAt(*viewportPoint);
+    if (cell == FPointerCell)
+        return;
+    FPointerCell = cell;
+    emit PointerCellChanged();
+}
+
 QPoint TMapView::MapOffset() const
 {
     return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()) - Margin();
@@ -288,13 +319,8 @@ QRect TMapView::CellsToViewport(const QRect& cells) const
 
 QRect TMapView::SelectedCells() const
 {
-    return QRect(QPoint(std::min(FAnchor.x(), FCurrent.x()), std::min(FAnchor.y(), FCurrent.y())),
-                 QPoint(std::max(FAnchor.x(), FCurrent.x()), std::max(FAnchor.y(), FCurrent.y())));
-}
-
-void TMapView::MoveCurrent(const QPoint& cell, bool extend)
-{
-    Select(extend && FRangeSelect ? FAnchor : cell, cell);
+    const TGridRect rect = FSelection.Rect();
+    return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right, rect.Bottom));
 }
 
 bool TMapView::FitsWithoutScrollBars(int mapPixels) const
@@ -367,7 +393,7 @@ void TMapView::DrawFocusRect(QPainter& painter) const
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     painter.setPen(dotted);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(CellPixels(FCurrent).adjusted(0, 0, -1, -1));
+    painter.drawRect(CellPixels(FSelection.Current).adjusted(0, 0, -1, -1));
     painter.restore();
 }
 
@@ -375,27 +401,18 @@ void TMapView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+    ViewportMoved();
 }
 
 void TMapView::scrollContentsBy(int dx, int dy)
 {
     viewport()->scroll(dx, dy);
+    ViewportMoved();
 }
 
 void TMapView::mousePressEvent(QMouseEvent* event)
 {
-    const QPoint cell = CellAt(event->position().toPoint());
-    // The first button down decides for the whole gesture.
-    if (event->buttons() == event->button())
-        FPressedBesideMap = !IsOnGrid(cell);
-    if (FPressedBesideMap)
-        return;
-    if (event->button() == Qt::LeftButton) {
-        FSelecting = IsOnGrid(cell);
-        if (FSelecting)
-            MoveCurrent(cell, event->modifiers() & Qt::ShiftModifier);
-    }
-    emit MousePressed(event->button());
+    emit MousePressed(CellAt(event->position().toPoint()), event->button(), event->buttons(), event->modifiers());
 }
 
 void TMapView::mouseDoubleClickEvent(QMouseEvent* event)
@@ -406,42 +423,36 @@ void TMapView::mouseDoubleClickEvent(QMouseEvent* event)
 
 void TMapView::mouseMoveEvent(QMouseEvent* event)
 {
-    if (FPressedBesideMap)
-        return;
-    if (FSelecting && (event->buttons() & Qt::LeftButton)) {
-        const QPoint point = event->position().toPoint();
-        const QPoint cell = ClampedToGrid(CellAt(point));
-        MoveCurrent(cell, true);
-        if (!viewport()->rect().contains(point))
-            EnsureCellVisible(cell);
-    }
-    emit MouseMoved();
+    const QPoint point = event->position().toPoint();
+    TrackPointer(point);
+    emit MouseMoved(CellAt(point), event->buttons());
 }
 
 void TMapView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (FPressedBesideMap) {
-        FPressedBesideMap = event->buttons() != Qt::NoButton;
-        return;
-    }
-    if (event->button() == Qt::LeftButton)
-        FSelecting = false;
-    emit MouseReleased(event->button());
+    emit MouseReleased(CellAt(event->position().toPoint()), event->button());
+}
+
+bool TMapView::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::Leave)
+        TrackPointer(std::nullopt);
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void TMapView::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
-        Select(FCurrent, FCurrent);
+        emit EscapePressed();
         return;
     }
-    const std::optional<QPoint> target = KeyTarget(*event);
+    const std::optional<QPoint> target = KeyTarget(*event, FSelection.Current, VisibleRows());
     if (!target) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
     }
-    MoveCurrent(*target, event->modifiers() & Qt::ShiftModifier);
     EnsureCellVisible(*target);
+    emit CurrentCellKeyed(*target, event->modifiers() & Qt::ShiftModifier);
 }
 
 void TMapView::wheelEvent(QWheelEvent* event)
@@ -459,41 +470,6 @@ void TMapView::wheelEvent(QWheelEvent* event)
     ZoomToLevel(ZoomLevel() + steps, event->position().toPoint());
 }
 
-std::optional<QPoint> TMapView::KeyTarget(const QKeyEvent& event) const
-{
-    const bool control = event.modifiers() & Qt::ControlModifier;
-    QPoint cell = FCurrent;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        cell.rx() -= 1;
-        break;
-    case Qt::Key_Right:
-        cell.rx() += 1;
-        break;
-    case Qt::Key_Up:
-        cell.ry() -= 1;
-        break;
-    case Qt::Key_Down:
-        cell.ry() += 1;
-        break;
-    case Qt::Key_PageUp:
-        cell.ry() -= VisibleRows();
-        break;
-    case Qt::Key_PageDown:
-        cell.ry() += VisibleRows();
-        break;
-    case Qt::Key_Home:
-        cell = control ? QPoint(0, 0) : QPoint(0, cell.y());
-        break;
-    case Qt::Key_End:
-        cell = control ? QPoint(MapSize - 1, MapSize - 1) : QPoint(MapSize - 1, cell.y());
-        break;
-    default:
-        return std::nullopt;
-    }
-    return ClampedToGrid(cell);
-}
-
 int TMapView::VisibleRows() const
 {
     return std::max(1, viewport()->height() / FGeometry.Pitch());
@@ -502,11 +478,11 @@ int TMapView::VisibleRows() const
 void TMapView::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    viewport()->update(CellsToViewport(QRect(FCurrent, QSize(1, 1))));
+    viewport()->update(CellsToViewport(QRect(FSelection.Current, QSize(1, 1))));
 }
 
 void TMapView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update(CellsToViewport(QRect(FCurrent, QSize(1, 1))));
+    viewport()->update(CellsToViewport(QRect(FSelection.Current, QSize(1, 1))));
 }

@@ -8,35 +8,30 @@
 #include <QRect>
 
 #include "CellDrawing.h"
-#include "GridRect.h"
 #include "MapRender.h"
 #include "ReducedMapPicture.h"
+#include "Selection.h"
 #include "ZoomLevels.h"
 
 class TMap;
+struct TCellChanges;
 
 // The scrolling 256 x 256 grid that shows the map. Down to 25 % it keeps no
 // picture of its own: every paint draws the exposed cells afresh from the
 // map. Below that it shows a reduced picture of the whole map, made once per
 // level and redrawn where cells are marked. A map smaller than the viewport
-// is centred in it. The view owns the selection (an anchor cell and the
-// current cell) and reports mouse actions on the map after it has moved the
-// selection for them; a press beside the map, and all that follows it until
-// the buttons are up, is no action.
+// is centred in it. The view only shows: it draws the selection it is given,
+// and reports the mouse and the keys in cells (possibly beside the grid) for
+// the document and the pointer tools to act on.
 class TMapView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
     explicit TMapView(const TMap& map, QWidget* parent = nullptr);
 
-    TGridRect Selection() const;
-    // Anchors at the top-left cell; the current cell becomes the bottom-right.
-    void SetSelection(const TGridRect& selection);
-    QPoint CurrentCell() const { return FCurrent; }
-
-    // On: dragging and Shift extend a rectangle. Off: the selection is one cell.
-    bool RangeSelect() const { return FRangeSelect; }
-    void SetRangeSelect(bool on) { FRangeSelect = on; }
+    // The selection to draw, and the current cell, which has the focus rectangle.
+    void ShowSelection(const TSelection& selection);
+    const TSelection& ShownSelection() const { return FSelection; }
 
     // Whether lines are asked for; cells too small for them are drawn without.
     bool GridLines() const { return FGridLines; }
@@ -57,12 +52,18 @@ public:
     void FitMap();
     // Scrolls the middle of the land's bounding box, or of an empty map, to the middle of the viewport.
     void CentreOnLand();
+    // Scrolls the cell to the middle of the viewport, as far as the map reaches.
+    void CentreOn(const QPoint& cell);
 
     // Marks cell (x, y), or with block its 3 x 3 neighbourhood, for the next
     // paint. Marks within one event are gathered into one repaint request.
     void InvalidateTile(int x, int y, bool block);
+    // Marks a rectangle of cells; the part beyond the grid is left out.
+    void InvalidateCells(const QRect& cells);
     // The whole map may have changed: everything is drawn afresh.
     void RepaintAll();
+    // Marks what an edit changed.
+    void Redraw(const TCellChanges& cells);
     // Cells marked and not yet handed to the window system; empty when none.
     QRect PendingDirtyCells() const { return FDirtyCells; }
 
@@ -71,11 +72,24 @@ public:
     // A cell's rectangle in viewport pixels, grid lines excluded.
     QRect CellRect(const QPoint& cell) const;
     void EnsureCellVisible(const QPoint& cell);
+    // The cells the viewport shows, whole or in part; beyond the grid where the map is smaller.
+    QRect VisibleCells() const;
+    // The grid cell under the mouse pointer; none while it is off the map.
+    std::optional<QPoint> PointerCell() const { return FPointerCell; }
+    // While a drag runs past the viewport's edge, scrolls to show the cell under the pointer.
+    void ScrollTowardsPointer();
 
 signals:
-    void MousePressed(Qt::MouseButton button);
-    void MouseMoved();
-    void MouseReleased(Qt::MouseButton button);
+    // held: every button down, this one included. A double click's second press is a press.
+    void MousePressed(const QPoint& cell, Qt::MouseButton button, Qt::MouseButtons held,
+                      Qt::KeyboardModifiers modifiers);
+    void MouseMoved(const QPoint& cell, Qt::MouseButtons held);
+    void MouseReleased(const QPoint& cell, Qt::MouseButton button);
+    // Arrows, pages, Home and End: the new current cell, on the grid; extend with Shift.
+    void CurrentCellKeyed(const QPoint& cell, bool extend);
+    void EscapePressed();
+    void PointerCellChanged();
+    void VisibleCellsChanged(const QRect& cells);
     void ZoomChanged(double zoomPercent);
 
 protected:
@@ -86,7 +100,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // Arrows, pages, Home and End move the current cell; Escape collapses the selection to it.
+    bool viewportEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     // Ctrl + wheel zooms about the pointer; the plain wheel scrolls.
     void wheelEvent(QWheelEvent* event) override;
@@ -108,15 +122,15 @@ private:
     void ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor);
     void ScrollMapPointTo(const QPoint& mapPoint, const QPoint& viewportPoint);
     void CentreOn(const QRect& cells);
+    // The viewport shows other cells: the overview and the pointer's cell follow.
+    void ViewportMoved();
+    void TrackPointer(const std::optional<QPoint>& viewportPoint);
     QRect MapPixels() const;
     // A cell's rectangle in map pixels, grid lines excluded.
     QRect CellPixels(const QPoint& cell) const;
     // Cells (in cell coordinates) as viewport pixels, grid lines included.
     QRect CellsToViewport(const QRect& cells) const;
     QRect SelectedCells() const;
-    void Select(const QPoint& anchor, const QPoint& current);
-    // Moves the current cell; extend keeps the anchor, otherwise it follows.
-    void MoveCurrent(const QPoint& cell, bool extend);
     void FlushDirtyCells();
     void RepaintViewport();
     bool FitsWithoutScrollBars(int mapPixels) const;
@@ -127,7 +141,6 @@ private:
     // The picture of the current level, made when first needed; null at the levels that draw tiles.
     TReducedMapPicture* ReducedPicture();
     void DrawFocusRect(QPainter& painter) const;
-    std::optional<QPoint> KeyTarget(const QKeyEvent& event) const;
     int VisibleRows() const;
 
     const TMap& FMap;
@@ -140,11 +153,10 @@ private:
     bool FGridLines = false;
     // Wheel turns not yet worth a whole zoom step, as touchpads send them.
     int FPendingWheelAngle = 0;
-    QPoint FAnchor;
-    QPoint FCurrent;
-    bool FRangeSelect = true;
-    bool FSelecting = false;
-    bool FPressedBesideMap = false;
+    TSelection FSelection;
+    // Where the pointer is over the viewport, while it is.
+    std::optional<QPoint> FPointerPoint;
+    std::optional<QPoint> FPointerCell;
     QRect FDirtyCells;
     bool FFlushPosted = false;
 };

@@ -51,6 +51,19 @@ QString WidestNumber(const QFontMetrics& metrics)
     return QString(3, widest);
 }
 
+QString PointerText(const QString& x, const QString& y, std::string_view terrain)
+{
+    return QString("(%1, %2) %3").arg(x, y, QString::fromLatin1(terrain.data(), static_cast<qsizetype>(terrain.size())));
+}
+
+QStringList PointerTexts(const QString& number)
+{
+    QStringList texts;
+    for (int code = 0; code <= DeepSea; ++code)
+        texts << PointerText(number, number, TerrainName(static_cast<uint8_t>(code)));
+    return texts;
+}
+
 QStringList ZoomTexts()
 {
     QStringList texts;
@@ -60,13 +73,17 @@ QStringList ZoomTexts()
 }
 
 // The width that shows the widest of texts whole: the text, the frame, the
-// margins and room for the indent that a framed label keeps.
+// margins and room for the indent that a framed label keeps. A label lays its
+// text out whole pixels wide, rounded up, which in a spaced font can be a
+// pixel more than the text's advance.
 int WidthFor(const QLabel& panel, const QStringList& texts)
 {
     const QFontMetrics metrics = panel.fontMetrics();
+    const QRect room(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     int widest = 0;
     for (const QString& text : texts)
-        widest = std::max({widest, metrics.horizontalAdvance(text), metrics.boundingRect(text).width()});
+        widest = std::max({widest, metrics.horizontalAdvance(text), metrics.boundingRect(text).width(),
+                           metrics.boundingRect(room, Qt::AlignLeft, text).width()});
     return widest + 2 * (panel.frameWidth() + panel.margin()) + metrics.horizontalAdvance('x');
 }
 
@@ -95,10 +112,11 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
     FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
-               AddPanel(*this, Qt::AlignHCenter)};
+               AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
     addWidget(FPanels[SelectionPanel]);
     addWidget(FPanels[CountsPanel]);
     addWidget(FPanels[ModifiedPanel], 1);
+    addPermanentWidget(FPanels[PointerPanel]);
     addPermanentWidget(FPanels[ZoomPanel]);
     FitToFont();
 }
@@ -117,9 +135,12 @@ void TStatusPanels::FitToFont()
     const QString widestCounts = CountsText(number, number, number);
     FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
     FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
+    const QStringList pointerTexts = PointerTexts(number);
     FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
+    FPanels[PointerPanel]->setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
     FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
-    setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + ZoomTexts()));
+    setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
+                                                 ZoomTexts()));
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified)
@@ -127,6 +148,16 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
     FPanels[SelectionPanel]->setText(SelectionText(selection));
     FPanels[CountsPanel]->setText(CountsText(map));
     FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+}
+
+void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
+{
+    if (!cell) {
+        FPanels[PointerPanel]->clear();
+        return;
+    }
+    FPanels[PointerPanel]->setText(
+        PointerText(QString::number(cell->x()), QString::number(cell->y()), TerrainName(map.Cells[cell->x()][cell->y()])));
 }
 
 void TStatusPanels::ShowZoom(double zoomPercent)

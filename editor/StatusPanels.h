@@ -1,25 +1,29 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include <QPoint>
 #include <QStatusBar>
 
 class QLabel;
 class TMap;
 struct TGridRect;
 
-// The panels: the selection, the object counts, the Modified mark and the
-// zoom level. Each is as wide as the widest text it can show in the font in
-// use, and follows that font when it changes.
+// The panels: the selection, the object counts, the Modified mark, the cell
+// under the pointer and the zoom level. Each is as wide as the widest text it
+// can show in the font in use, and follows that font when it changes.
 class TStatusPanels : public QStatusBar {
     Q_OBJECT
 
 public:
-    enum TPanel { SelectionPanel, CountsPanel, ModifiedPanel, ZoomPanel };
+    enum TPanel { SelectionPanel, CountsPanel, ModifiedPanel, PointerPanel, ZoomPanel };
 
     explicit TStatusPanels(QWidget* parent = nullptr);
 
     void Show(const TGridRect& selection, const TMap& map, bool modified);
+    // "(131, 128) Grass"; empty while the pointer is off the map.
+    void ShowPointer(const std::optional<QPoint>& cell, const TMap& map);
     void ShowZoom(double zoomPercent);
     QString PanelText(int panel) const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
@@ -30,5 +34,5 @@ protected:
 private:
     void FitToFont();
 
-    std::array<QLabel*, 4> FPanels;
+    std::array<QLabel*, 5> FPanels;
 };

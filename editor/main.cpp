@@ -1,16 +1,18 @@
 #include "main.h"
 
 #include <QDir>
+#include <QDockWidget>
 #include <QFont>
 #include <QMenuBar>
 #include <QMetaObject>
 #include <QShowEvent>
 #include <QToolButton>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
+#include "ApplicationTitle.h"
 #include "ErrorReport.h"
 #include "MapView.h"
+#include "Prompts.h"
 #include "StatusPanels.h"
 #include "ZoomActions.h"
 #include "aboutD.h"
@@ -23,18 +25,21 @@ const QSize OuterSize(724, 514);
 } // namespace
 
 TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
-    : QMainWindow(parent), Prompts(prompts), FStartFolder(QDir::currentPath())
+    : QMainWindow(parent), FPrompts(prompts), FStartFolder(QDir::currentPath())
 {
     setObjectName("MainForm");
     QFont windowFont("MS Sans Serif");
     windowFont.setPixelSize(14);
     setFont(windowFont);
     BuildLayout();
+    BuildTools();
+    ConnectDocument();
     ConnectHandlers();
+    ConnectPanels();
     move(WindowPosition);
     resize(OuterSize);
 
-    SetFileName(UntitledName);
+    ShowCaption(Document.FileName());
     UpdateStatus();
     StatusBar->ShowZoom(grdTiles->ZoomPercent());
     setAcceptDrops(true);
@@ -42,32 +47,46 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
 
 TMainForm::~TMainForm()
 {
-    // The history clears itself when it goes, with the window's children,
-    // after this part of the window is gone: it must not reach it then.
-    History->disconnect(this);
+    // The history clears itself when the document goes, before this part of the window
+    // does: the map check must not hear of it then.
+    disconnect(&Document.History(), nullptr, this, nullptr);
 }
 
 void TMainForm::BuildLayout()
 {
-    History = new QUndoStack(this);
-    // Each step holds at most two copies of the grid, so the history stays within tens of megabytes.
-    History->setUndoLimit(HistorySteps);
-    Menu = BuildMainMenu(*menuBar(), *History);
-
     auto* centre = new QWidget(this);
     auto* column = new QVBoxLayout(centre);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     Tools = BuildToolStrip(centre);
     column->addWidget(Tools.CoolBar1);
-    grdTiles = new TMapView(Map, centre);
+    grdTiles = new TMapView(Document.Map(), centre);
     grdTiles->setObjectName("grdTiles");
     column->addWidget(grdTiles, 1);
     setCentralWidget(centre);
 
+    BuildPanels();
+    Menu = BuildMainMenu(*menuBar(), Document.History(), *OverviewDock->toggleViewAction());
     StatusBar = new TStatusPanels(this);
     setStatusBar(StatusBar);
     grdTiles->setFocus();
+}
+
+// Everything the document announces reaches its listeners here; each only shows.
+void TMainForm::ConnectDocument()
+{
+    Document.SetReplayGuard([this](const std::function<void()>& run) { Guarded(run); });
+    connect(&Document, &TMapDocument::CellsChanged, grdTiles, &TMapView::Redraw);
+    connect(&Document, &TMapDocument::DocumentReplaced, grdTiles, &TMapView::RepaintAll);
+    connect(&Document, &TMapDocument::SelectionChanged, grdTiles,
+            [this](const TSelection&, const TSelection& after) { grdTiles->ShowSelection(after); });
+    connect(&Document, &TMapDocument::StatusChanged, this, &TMainForm::UpdateStatus);
+    // The terrain under a still pointer may be another now.
+    connect(&Document, &TMapDocument::CellsChanged, this, &TMainForm::ShowPointerCell);
+    connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ShowPointerCell);
+    connect(grdTiles, &TMapView::PointerCellChanged, this, &TMainForm::ShowPointerCell);
+    connect(&Document, &TMapDocument::FileNameChanged, this, &TMainForm::ShowCaption);
+    connect(&Document, &TMapDocument::Refused, this, [this] { FPrompts.Beep(); });
 }
 
 void TMainForm::ConnectHandlers()
@@ -85,18 +104,14 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miEditPaste, &QAction::triggered, &TMainForm::miEditPasteClick);
     ConnectGuarded(Menu.miEditProperties, &QAction::triggered, &TMainForm::miEditPropertiesClick);
     ConnectGuarded(Menu.miViewThumbnail, &QAction::triggered, &TMainForm::miViewThumbnailClick);
+    ConnectGuarded(Menu.miViewCheckMap, &QAction::triggered, &TMainForm::miViewCheckMapClick);
     ConnectGuarded(Menu.miViewGrid, &QAction::triggered, &TMainForm::miViewGridClick);
     ConnectGuarded(Menu.miHelpAbout, &QAction::triggered, &TMainForm::miHelpAboutClick);
     ConnectZoomActions(Menu, *grdTiles);
     connect(grdTiles, &TMapView::ZoomChanged, StatusBar, &TStatusPanels::ShowZoom);
-    connect(History, &QUndoStack::indexChanged, this, [this] { Guarded([this] { HistoryMoved(); }); });
 
     ConnectGuarded(Tools.sbFileOpen, &QToolButton::clicked, &TMainForm::miFileOpenClick);
     ConnectGuarded(Tools.sbFileSave, &QToolButton::clicked, &TMainForm::miFileSaveClick);
-    for (QToolButton* button : {Tools.sbSelect, Tools.sbDraw})
-        ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbSelectClick);
-    for (QToolButton* button : {Tools.sbBase, Tools.sbStart, Tools.sbPill})
-        ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbObjectClick);
     for (QToolButton* button : Tools.TerrainButtons())
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbBuildingClick);
     ConnectGuarded(Tools.sbFlipX, &QToolButton::clicked, &TMainForm::sbFlipXClick);
@@ -107,6 +122,8 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(grdTiles, &TMapView::MousePressed, &TMainForm::grdTilesMouseDown);
     ConnectGuarded(grdTiles, &TMapView::MouseMoved, &TMainForm::grdTilesMouseMove);
     ConnectGuarded(grdTiles, &TMapView::MouseReleased, &TMainForm::grdTilesMouseUp);
+    ConnectGuarded(grdTiles, &TMapView::CurrentCellKeyed, &TMainForm::grdTilesKeyMove);
+    ConnectGuarded(grdTiles, &TMapView::EscapePressed, &TMainForm::grdTilesEscape);
 }
 
 void TMainForm::Guarded(const std::function<void()>& handler)
@@ -114,71 +131,39 @@ void TMainForm::Guarded(const std::function<void()>& handler)
     try {
         handler();
     } catch (const std::exception& error) {
-        ReportUncaughtError(Prompts, this, error);
+        ReportUncaughtError(FPrompts, this, error);
     }
+    // A drop that came while the handler had a dialog or an edit session open has waited for its end.
+    if (FPendingDrop && MayReplaceDocument())
+        PostPendingDrop();
+}
+
+void TMainForm::SetFileName(const QString& name)
+{
+    Document.SetFileName(name);
+}
+
+bool TMainForm::IsUntitled() const
+{
+    return Document.IsUntitled();
+}
+
+void TMainForm::ShowCaption(const QString& fileName)
+{
+    // A lone "[*]" in a title is Qt's modified marker; doubled it shows as written.
+    QString escapedName = fileName;
+    escapedName.replace("[*]", "[*][*]");
+    setWindowTitle(QString::fromLatin1(ApplicationTitle) + " - " + escapedName);
 }
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(grdTiles->Selection(), Map, Modified);
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
 }
 
-void TMainForm::sbSelectClick()
+void TMainForm::ShowPointerCell()
 {
-    grdTiles->SetRangeSelect(true);
-}
-
-void TMainForm::sbObjectClick()
-{
-    SelectSingleCell();
-}
-
-void TMainForm::SelectSingleCell()
-{
-    grdTiles->SetRangeSelect(false);
-    const TGridRect selection = grdTiles->Selection();
-    grdTiles->SetSelection({selection.Left, selection.Top, selection.Left, selection.Top});
-    UpdateStatus();
-}
-
-void TMainForm::sbBuildingClick()
-{
-    Tools.sbDraw->setChecked(true);
-    sbSelectClick();
-}
-
-void TMainForm::ChooseSelectTool()
-{
-    Tools.sbSelect->setChecked(true);
-    sbSelectClick();
-}
-
-void TMainForm::grdTilesMouseDown(Qt::MouseButton button)
-{
-    Tracking = true;
-    if (button == Qt::RightButton)
-        ChooseSelectTool();
-}
-
-void TMainForm::grdTilesMouseMove()
-{
-    if (Tracking)
-        UpdateStatus();
-}
-
-void TMainForm::grdTilesMouseUp(Qt::MouseButton button)
-{
-    Tracking = false;
-    UpdateStatus();
-    if (button == Qt::RightButton)
-        return;
-    if (Tools.sbDraw->isChecked())
-        PaintStroke();
-    // The object tools act on the top-left cell, and only inside the editable area.
-    const TGridRect selection = grdTiles->Selection();
-    if (!IsEditable(selection.Left, selection.Top))
-        return;
-    ObjectClick(selection.Left, selection.Top);
+    StatusBar->ShowPointer(grdTiles->PointerCell(), Document.Map());
 }
 
 void TMainForm::miViewGridClick()

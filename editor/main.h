@@ -1,40 +1,44 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
-#include "EditResult.h"
 #include "MainMenu.h"
-#include "Map.h"
+#include "MapCheck.h"
+#include "MapDocument.h"
+#include "PointerTool.h"
+#include "ToolDriver.h"
 #include "ToolStrip.h"
 
-class QUndoStack;
+class QDockWidget;
+class TCheckPanel;
 class TMapView;
+class TOverview;
 class TPrompts;
 class TStatusPanels;
 
-// The main window: holds the open document, shows it in the map view and
-// offers every command through the tool strip and the menus. Message boxes,
-// file dialogs and the beep all go through the prompts it is given.
+// The main window: shows the open document in the map view and the panels beside it, and
+// offers every command through the tool strip and the menus. The document owns the map
+// and all that goes with it; the window, the view, the status bar and the panels listen
+// to its changes. Message boxes, file dialogs and the beep all go through the prompts.
 class TMainForm : public QMainWindow {
     Q_OBJECT
 
 public:
-    static constexpr const char* UntitledName = "Untitled";
-    static constexpr int HistorySteps = 200;
-
     explicit TMainForm(TPrompts& prompts, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The document. Edits set Modified as each command says; undo and redo
-    // set it from the history: clear back at the state last saved or loaded.
-    TMap Map;
-    bool Modified = false;
-    const QString& FileName() const { return FFileName; }
+    // First of the members: the tools, the driver and the view work on it.
+    TMapDocument Document;
+
     void SetFileName(const QString& name);
     bool IsUntitled() const;
 
@@ -42,30 +46,21 @@ public:
     bool CheckSave();
     bool OpenMap();
     bool LoadMap(const QString& name);
-    // A failed write throws EMapError and leaves Modified set.
+    // A failed write throws EMapError and leaves Modified set. A map the game would
+    // refuse is saved all the same, and the map check shows why.
     bool SaveMap();
     bool SaveMapAs();
-    // Loads name once the window is up, as a successful Open would; a file
-    // that fails to load leaves the empty map. For the command line.
+    // Loads name once the window is up, as a successful Open would; a file that fails to
+    // load leaves the empty map. For the command line.
     void OpenAtStart(const QString& name);
     // Where the file dialogs start.
     QString DialogFolder() const;
 
     void UpdateStatus();
 
-    // Shows what an editing command did, in the order TEditResult lists:
-    // a refusal only beeps; otherwise repaints, Modified, the object check,
-    // the selection, the whole view and the status bar.
-    void ApplyEdit(const TEditResult& result);
-    // Runs one editing command on the map and applies its result; a command
-    // that changed the map becomes a step of the history under stepName.
-    // Every command that may change the map or the selection runs through here.
-    // While it runs the document is never replaced.
-    void RunEdit(const QString& stepName, const std::function<TEditResult()>& command);
-
-    // Runs one event handler. A failure that no command caught is reported
-    // in the application's error box; the handler stops there and the
-    // program goes on. Every handler runs through here.
+    // Runs one event handler. A failure that no command caught is reported in the
+    // application's error box; the handler stops there and the program goes on. Every
+    // handler runs through here.
     void Guarded(const std::function<void()>& handler);
     // The handler takes the signal's arguments, or none of them.
     template <class TSender, class TSignal, class... TArgs>
@@ -97,6 +92,8 @@ public:
     void miEditPropertiesClick();
     void miViewThumbnailClick();
     void miViewGridClick();
+    // Shows the map check beside the map, on the map as it is now.
+    void miViewCheckMapClick();
     void miHelpAboutClick();
 
     void sbSelectClick();
@@ -107,9 +104,13 @@ public:
     // Anti-clockwise when the sender is sbRotateACW, clockwise for any other.
     void sbRotateClick(QObject* sender);
 
-    void grdTilesMouseDown(Qt::MouseButton button);
-    void grdTilesMouseMove();
-    void grdTilesMouseUp(Qt::MouseButton button);
+    // The map view's mouse, in cells, handed to the tool that is down as whole gestures.
+    void grdTilesMouseDown(const QPoint& cell, Qt::MouseButton button, Qt::MouseButtons held,
+                           Qt::KeyboardModifiers modifiers);
+    void grdTilesMouseMove(const QPoint& cell, Qt::MouseButtons held);
+    void grdTilesMouseUp(const QPoint& cell, Qt::MouseButton button);
+    // From a press on the map view until its release.
+    bool Tracking() const { return FDriver.Tracking(); }
 
     bool FormCloseQuery();
     // Opens the first of the dropped files, whatever its extension.
@@ -117,11 +118,11 @@ public:
 
     TToolStrip Tools;
     TMainMenu Menu;
-    // Undo and redo; New and a successful load clear it.
-    QUndoStack* History = nullptr;
     TMapView* grdTiles = nullptr;
     TStatusPanels* StatusBar = nullptr;
-    bool Tracking = false;
+    QDockWidget* OverviewDock = nullptr;
+    TOverview* Overview = nullptr;
+    TCheckPanel* CheckPanel = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -132,34 +133,40 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildPanels();
+    void BuildTools();
     void ConnectHandlers();
+    void ConnectDocument();
+    void ConnectPanels();
+    void ShowCaption(const QString& fileName);
     void ChooseSelectTool();
     // Range selection off, and the selection shrunk to its top-left cell.
     void SelectSingleCell();
-    // Undo and redo run a step's restore here, guarded like a handler.
-    void ReplayStep(const std::function<TEditResult()>& restore);
-    // After an undo or redo: Modified unless back at the clean state.
-    void HistoryMoved();
-    // A drop replaces the document only while no modal dialog and no edit
-    // step is up: a dialog may hold a record of the map, and a step records
-    // the map it started on. Until then the latest drop waits.
+    void grdTilesKeyMove(const QPoint& cell, bool extend);
+    // Cancels the gesture under way; without one, the selection shrinks to its current cell.
+    void grdTilesEscape();
+    void ShowPointerCell();
+    // The check runs on the next pass of the event loop, once however many changes came,
+    // and only while its panel is in view.
+    void ScheduleCheck();
+    void ShowFindings(const std::vector<TFinding>& findings);
+    bool WriteMap();
+    void SelectFinding(int x, int y);
+    // A drop replaces the document only while no modal dialog and no edit session is up:
+    // a dialog may hold a record of the map, and a session records the map it started
+    // on. Until then the latest drop waits.
     bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
-    void PaintStroke();
-    void ObjectClick(int x, int y);
-    // Map holds a new document under name: no history, unmodified, shown afresh.
-    void StartDocument(const QString& name);
-    bool WriteMap();
     void FitOuterSize();
     void BringToFront();
 
-    TPrompts& Prompts;
-    QString FFileName;
+    TPrompts& FPrompts;
+    std::map<TToolId, std::unique_ptr<TPointerTool>> FTools;
+    TToolDriver FDriver;
     QString FOpenDialogName;
     const QString FStartFolder;
     std::optional<QStringList> FPendingDrop;
-    int FEditsRunning = 0;
-    bool FRecordingStep = false;
+    bool FCheckPosted = false;
     bool FShownBefore = false;
 };

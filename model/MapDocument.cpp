@@ -143,6 +143,13 @@ void TMapDocument::Announce(const TCellChanges& cells, const TSelection& selecti
         emit StatusChanged();
 }
 
+TMap TMapDocument::Read(const QString& fileName)
+{
+    TMap map;
+    map.LoadFromFile(NativePath(fileName));
+    return map;
+}
+
 void TMapDocument::New()
 {
     Replace(TMap(), UntitledName);

@@ -69,6 +69,9 @@ public:
     // Asks the status bar to show the document as it is now.
     void RefreshStatus() { emit StatusChanged(); }
 
+    // The map in the file, read whole into a map of its own; a failed read throws EMapError
+    // (or the file layer's failure) and touches no document.
+    static TMap Read(const QString& fileName);
     // A new empty map named "Untitled", or map read from fileName: no history, not modified.
     void New();
     void Replace(TMap map, const QString& fileName);

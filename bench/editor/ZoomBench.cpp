@@ -24,7 +24,7 @@ void RepaintWholeViewport(benchmark::State& state, double zoomPercent, const QSi
         view.resize(view.size() - view.viewport()->size() + viewportSize);
         QApplication::processEvents();
     }
-    view.SetSelection({40, 20, 70, 45});
+    view.ShowSelection(TSelection::Of({40, 20, 70, 45}));
 
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
     // The first paint at a reduced level makes its picture; the figures are of the paints after it.

@@ -27,15 +27,17 @@ protected:
 
     void PropertiesAt(int x, int y)
     {
-        Form.grdTiles->SetSelection({x, y, x, y});
+        Select({x, y, x, y});
         Form.Menu.miEditProperties->trigger();
     }
 
     void PlacePill(int x, int y)
     {
-        Form.Map.Cells[x][y] = Grass;
-        Form.Map.Pills.SetCount(Form.Map.Pills.Count() + 1);
-        Form.Map.Pill(Form.Map.Pills.Count() - 1) = {uint8_t(x), uint8_t(y), 255, 15, 50};
+        ChangeMap([&](TMap& map) {
+            map.Cells[x][y] = Grass;
+            map.Pills.SetCount(map.Pills.Count() + 1);
+            map.Pill(map.Pills.Count() - 1) = {uint8_t(x), uint8_t(y), 255, 15, 50};
+        });
     }
 
     QStringList Opened;
@@ -43,33 +45,35 @@ protected:
 
 TEST_F(TDialogCommandsTest, BaseComesBeforePillAndPillBeforeStart)
 {
-    Form.Map.Bases.SetCount(1);
-    Form.Map.Base(0) = {40, 40, 255, 90, 90, 90};
-    Form.Map.Pills.SetCount(2);
-    Form.Map.Pill(0) = {40, 40, 255, 15, 50};
-    Form.Map.Pill(1) = {60, 60, 255, 15, 50};
-    Form.Map.Starts.SetCount(2);
-    Form.Map.Start(0) = {60, 60, 0};
-    Form.Map.Start(1) = {80, 80, 0};
+    ChangeMap([](TMap& map) {
+        map.Bases.SetCount(1);
+        map.Base(0) = {40, 40, 255, 90, 90, 90};
+        map.Pills.SetCount(2);
+        map.Pill(0) = {40, 40, 255, 15, 50};
+        map.Pill(1) = {60, 60, 255, 15, 50};
+        map.Starts.SetCount(2);
+        map.Start(0) = {60, 60, 0};
+        map.Start(1) = {80, 80, 0};
+    });
 
     for (const QPoint cell : {QPoint(40, 40), QPoint(60, 60), QPoint(80, 80)}) {
         WhenDialogIsUp(Cancel);
         PropertiesAt(cell.x(), cell.y());
     }
     EXPECT_EQ(Opened, (QStringList{"Base Properties", "Pill Properties", "Start Properties"}));
-    EXPECT_FALSE(Form.Modified);
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(TDialogCommandsTest, EmptyCellOnlyShrinksTheSelectionToItsTopLeft)
 {
-    Form.grdTiles->SetSelection({20, 30, 40, 50});
+    Select({20, 30, 40, 50});
     WhenDialogIsUp(Cancel);
     Form.Menu.miEditProperties->trigger();
     QCoreApplication::processEvents();
 
     EXPECT_TRUE(Opened.isEmpty());
-    EXPECT_EQ(Form.grdTiles->Selection(), (TGridRect{20, 30, 20, 30}));
-    EXPECT_FALSE(Form.grdTiles->RangeSelect());
+    EXPECT_EQ(Selection(), (TGridRect{20, 30, 20, 30}));
+    EXPECT_FALSE(Form.Document.RangeSelect());
     EXPECT_TRUE(Form.Tools.sbSelect->isChecked()) << "no tool button moves";
     EXPECT_EQ(Panel(0), "(20, 30)");
 }
@@ -81,7 +85,7 @@ TEST_F(TDialogCommandsTest, OnlyAChangedRecordMarksTheDocumentModified)
 
     WhenDialogIsUp(pressOk);
     PropertiesAt(50, 50);
-    EXPECT_FALSE(Form.Modified) << "OK with the values as they were";
+    EXPECT_FALSE(Modified()) << "OK with the values as they were";
     EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(50, 50, 1, 1)) << "the pill's cell is repainted anyway";
 
     WhenDialogIsUp([&](QDialog& dialog) {
@@ -89,16 +93,18 @@ TEST_F(TDialogCommandsTest, OnlyAChangedRecordMarksTheDocumentModified)
         pressOk(dialog);
     });
     PropertiesAt(50, 50);
-    EXPECT_EQ(Form.Map.Pill(0).Armour, 3);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Map().Pill(0).Armour, 3);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
 }
 
 TEST_F(TDialogCommandsTest, BaseDialogRepaintsNothing)
 {
-    Form.Map.Cells[50][50] = Grass;
-    Form.Map.Bases.SetCount(1);
-    Form.Map.Base(0) = {50, 50, 255, 90, 90, 90};
+    ChangeMap([](TMap& map) {
+        map.Cells[50][50] = Grass;
+        map.Bases.SetCount(1);
+        map.Base(0) = {50, 50, 255, 90, 90, 90};
+    });
     WhenDialogIsUp(Cancel);
     PropertiesAt(50, 50);
     EXPECT_EQ(Opened, QStringList{"Base Properties"});
@@ -107,7 +113,7 @@ TEST_F(TDialogCommandsTest, BaseDialogRepaintsNothing)
 
 TEST_F(TDialogCommandsTest, ThumbnailOpensOnTheMapAndIsFreedAfterClosing)
 {
-    Form.Map.Cells[10][200] = Grass;
+    ChangeMap([](TMap& map) { map.Cells[10][200] = Grass; });
     QImage shown;
     WhenDialogIsUp([&](QDialog& dialog) {
         auto& thumbnail = static_cast<TThumbNailDlg&>(dialog);

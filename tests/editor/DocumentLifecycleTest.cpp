@@ -15,8 +15,7 @@ protected:
     void MakeNamedAndModified()
     {
         Form.SetFileName(PathIn("named.map"));
-        Form.Map.Cells[100][100] = Forest;
-        Form.Modified = true;
+        Edit([](TMap& map) { map.Cells[100][100] = Forest; });
     }
 };
 
@@ -24,8 +23,8 @@ TEST_F(TDocumentTest, StartsUntitledAndEmpty)
 {
     EXPECT_EQ(Form.windowTitle(), "Gridmoor - Untitled");
     EXPECT_TRUE(Form.IsUntitled());
-    EXPECT_FALSE(Form.Modified);
-    EXPECT_EQ(Form.Map.Bases.Count() + Form.Map.Pills.Count() + Form.Map.Starts.Count(), 0);
+    EXPECT_FALSE(Modified());
+    EXPECT_EQ(Map().Bases.Count() + Map().Pills.Count() + Map().Starts.Count(), 0);
     EXPECT_EQ(Panel(0), "(0, 0)");
     EXPECT_EQ(Panel(1), " Bases: 0   Starts: 0   Pills: 0");
     EXPECT_EQ(Panel(2), "");
@@ -54,14 +53,13 @@ TEST_F(TDocumentTest, CheckSaveFollowsTheAnswer)
         EXPECT_EQ(Form.CheckSave(), test.MayGoOn);
         EXPECT_EQ(Prompts.Questions.takeLast(), PathIn("named.map") + " has been changed.  Save?");
         EXPECT_EQ(QFile::exists(PathIn("named.map")), test.Saved);
-        EXPECT_EQ(Form.Modified, !test.Saved);
+        EXPECT_EQ(Modified(), !test.Saved);
     }
 }
 
 TEST_F(TDocumentTest, CancellingTheSaveDialogOfAnUntitledDocumentCancelsTheWholeCommand)
 {
-    Form.Map.Cells[100][100] = Forest;
-    Form.Modified = true;
+    Edit([](TMap& map) { map.Cells[100][100] = Forest; });
     const QString droppedMap = PathIn("dropped.map");
     WriteMapWithOneBase(droppedMap);
 
@@ -75,8 +73,8 @@ TEST_F(TDocumentTest, CancellingTheSaveDialogOfAnUntitledDocumentCancelsTheWhole
     ASSERT_EQ(Prompts.SaveDialogs.size(), 4u);
     EXPECT_EQ(Prompts.SaveDialogs[0].FileName, "Untitled");
     EXPECT_TRUE(Prompts.OpenDialogs.empty());
-    EXPECT_EQ(Form.Map.Cells[100][100], Forest);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Map().Cells[100][100], Forest);
+    EXPECT_TRUE(Modified());
     EXPECT_TRUE(Form.IsUntitled());
     EXPECT_TRUE(Form.isVisible());
 }
@@ -84,10 +82,12 @@ TEST_F(TDocumentTest, CancellingTheSaveDialogOfAnUntitledDocumentCancelsTheWhole
 TEST_F(TDocumentTest, FailedLoadLeavesTheDocumentAsItWas)
 {
     MakeNamedAndModified();
-    Form.Map.Pills.SetCount(1);
-    Form.Map.Pill(0) = {100, 100, 1, 2, 3};
+    Edit([](TMap& map) {
+        map.Pills.SetCount(1);
+        map.Pill(0) = {100, 100, 1, 2, 3};
+    });
     Form.Tools.sbPill->click();
-    const TMap before = Form.Map;
+    const TMap before = Map();
     const QString title = Form.windowTitle();
 
     WriteBytes(PathIn("short.map"), "BMAP");
@@ -103,12 +103,12 @@ TEST_F(TDocumentTest, FailedLoadLeavesTheDocumentAsItWas)
         ASSERT_FALSE(Prompts.Errors.empty());
         EXPECT_EQ(Prompts.Errors.back(), (TFakePrompts::TMessage{"Error", test.Message}));
     }
-    EXPECT_EQ(std::memcmp(&before.Header, &Form.Map.Header, sizeof before.Header), 0);
-    EXPECT_EQ(std::memcmp(before.Cells, Form.Map.Cells, sizeof before.Cells), 0);
-    EXPECT_EQ(Form.Map.Pills.Count(), 1);
+    EXPECT_EQ(std::memcmp(&before.Header, &Map().Header, sizeof before.Header), 0);
+    EXPECT_EQ(std::memcmp(before.Cells, Map().Cells, sizeof before.Cells), 0);
+    EXPECT_EQ(Map().Pills.Count(), 1);
     EXPECT_EQ(Form.windowTitle(), title);
-    EXPECT_EQ(Form.FileName(), PathIn("named.map"));
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Form.Document.FileName(), PathIn("named.map"));
+    EXPECT_TRUE(Modified());
     EXPECT_TRUE(Form.Tools.sbPill->isChecked());
 }
 
@@ -116,17 +116,17 @@ TEST_F(TDocumentTest, LoadingChoosesSelectAndClearsModified)
 {
     WriteMapWithOneBase(PathIn("one base.map"));
     Form.Tools.sbPill->click();
-    Form.Modified = true;
+    MarkModified();
     Prompts.Answers = {TAnswer::No};
     Prompts.OpenChoices = {PathIn("one base.map")};
 
     Form.Tools.sbFileOpen->click();
 
     EXPECT_EQ(Form.windowTitle(), "Gridmoor - " + PathIn("one base.map"));
-    EXPECT_EQ(Form.Map.Bases.Count(), 1);
+    EXPECT_EQ(Map().Bases.Count(), 1);
     EXPECT_TRUE(Form.Tools.sbSelect->isChecked());
-    EXPECT_TRUE(Form.grdTiles->RangeSelect());
-    EXPECT_FALSE(Form.Modified);
+    EXPECT_TRUE(Form.Document.RangeSelect());
+    EXPECT_FALSE(Modified());
     EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 0");
     EXPECT_EQ(Panel(2), "");
 }
@@ -155,7 +155,7 @@ TEST_F(TDocumentTest, FileDialogsOfferMapFilesAndRememberTheirNames)
 
 TEST_F(TDocumentTest, CancelledSaveAsKeepsTheNameAndRefreshesTheStatus)
 {
-    Form.Modified = true;
+    MarkModified();
     Form.Menu.miFileSaveAs->trigger();
     EXPECT_TRUE(Form.IsUntitled());
     EXPECT_EQ(Panel(2), "  Modified");
@@ -164,9 +164,8 @@ TEST_F(TDocumentTest, CancelledSaveAsKeepsTheNameAndRefreshesTheStatus)
 TEST_F(TDocumentTest, FailedSaveIsReportedAtTopLevelAndKeepsModified)
 {
     const QString unwritable = PathIn("no such folder/saved.map");
-    Form.Modified = true;
-    Form.UpdateStatus();
-    Form.grdTiles->SetSelection({3, 4, 3, 4});
+    MarkModified();
+    Select({3, 4, 3, 4});
     Prompts.SaveChoices = {unwritable};
 
     Form.Menu.miFileSaveAs->trigger();
@@ -176,7 +175,7 @@ TEST_F(TDocumentTest, FailedSaveIsReportedAtTopLevelAndKeepsModified)
     EXPECT_EQ(Prompts.Errors, (std::vector<TFakePrompts::TMessage>{report, report}));
     EXPECT_EQ(Prompts.SaveDialogs.size(), 1u) << "the second Save tries the new name again";
     EXPECT_EQ(Form.windowTitle(), "Gridmoor - " + unwritable);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
     EXPECT_EQ(Panel(0), "(0, 0)") << "the status bar is not refreshed after the failure";
 }
@@ -209,8 +208,8 @@ TEST_F(TDocumentTest, DroppingFilesOpensOnlyTheFirst)
 
     Drop({PathIn("first"), PathIn("second.map"), PathIn("third.map")});
 
-    EXPECT_EQ(Form.FileName(), PathIn("first"));
-    EXPECT_EQ(Form.Map.Bases.Count(), 1);
+    EXPECT_EQ(Form.Document.FileName(), PathIn("first"));
+    EXPECT_EQ(Map().Bases.Count(), 1);
     EXPECT_TRUE(Prompts.Errors.empty());
 }
 
@@ -221,14 +220,14 @@ TEST_F(TDocumentTest, DropAnsweredWithCancelLoadsNothing)
     Prompts.Answers = {TAnswer::Cancel};
     Drop({PathIn("dropped.map")});
     EXPECT_EQ(Prompts.Questions.size(), 1);
-    EXPECT_EQ(Form.FileName(), PathIn("named.map"));
-    EXPECT_EQ(Form.Map.Bases.Count(), 0);
+    EXPECT_EQ(Form.Document.FileName(), PathIn("named.map"));
+    EXPECT_EQ(Map().Bases.Count(), 0);
 }
 
 TEST_F(TDocumentTest, CaptionShowsAFileNameWithBracketedStarAsWritten)
 {
     Form.SetFileName("/maps/[*]odd.map");
-    EXPECT_EQ(Form.FileName(), "/maps/[*]odd.map");
+    EXPECT_EQ(Form.Document.FileName(), "/maps/[*]odd.map");
     EXPECT_EQ(Form.windowHandle()->title(), "Gridmoor - /maps/[*]odd.map");
 }
 

@@ -21,10 +21,12 @@ protected:
     {
         Form.miFileNewClick();
         Form.SetFileName(PathIn("named.map"));
-        Form.Map.Cells[50][50] = Grass;
-        Form.Map.Pills.SetCount(1);
-        Form.Map.Pill(0) = {50, 50, 255, 15, 50};
-        Form.grdTiles->SetSelection({50, 50, 50, 50});
+        TMap map;
+        map.Cells[50][50] = Grass;
+        map.Pills.SetCount(1);
+        map.Pill(0) = {50, 50, 255, 15, 50};
+        ReplaceMap(map);
+        Select({50, 50, 50, 50});
         Prompts.Questions.clear();
     }
 
@@ -34,15 +36,15 @@ protected:
         int Pills = -1;
     };
 
-    TWhileUp Noted() const { return {Form.FileName(), Form.Map.Pills.Count()}; }
+    TWhileUp Noted() const { return {Form.Document.FileName(), Map().Pills.Count()}; }
 
     void ExpectDroppedMapOpened()
     {
-        EXPECT_EQ(Form.FileName(), PathIn("dropped.map"));
-        EXPECT_EQ(Form.Map.Bases.Count(), 1);
-        EXPECT_EQ(Form.Map.Pills.Count(), 0);
-        EXPECT_FALSE(Form.Modified);
-        EXPECT_EQ(Form.History->count(), 0) << "no recorded step spans the load";
+        EXPECT_EQ(Form.Document.FileName(), PathIn("dropped.map"));
+        EXPECT_EQ(Map().Bases.Count(), 1);
+        EXPECT_EQ(Map().Pills.Count(), 0);
+        EXPECT_FALSE(Modified());
+        EXPECT_EQ(Steps(), 0) << "no recorded step spans the load";
         EXPECT_FALSE(Form.Menu.miEditUndo->isEnabled());
     }
 

@@ -20,9 +20,11 @@ class TEditCommandsTest : public TMainFormTest {
 protected:
     void Fill(const TGridRect& cells, uint8_t code)
     {
-        for (int x = cells.Left; x <= cells.Right; ++x)
-            for (int y = cells.Top; y <= cells.Bottom; ++y)
-                Form.Map.Cells[x][y] = code;
+        ChangeMap([&](TMap& map) {
+            for (int x = cells.Left; x <= cells.Right; ++x)
+                for (int y = cells.Top; y <= cells.Bottom; ++y)
+                    map.Cells[x][y] = code;
+        });
     }
 
     void ClickCell(int x, int y)
@@ -43,9 +45,9 @@ TEST_F(TEditCommandsTest, DrawDragAndReleasePaintsTheSelection)
     for (int x = 19; x <= 23; ++x)
         for (int y = 19; y <= 22; ++y) {
             const bool inside = x >= 20 && x <= 22 && y >= 20 && y <= 21;
-            EXPECT_EQ(Form.Map.Cells[x][y], inside ? Grass : DeepSea) << x << "," << y;
+            EXPECT_EQ(Map().Cells[x][y], inside ? Grass : DeepSea) << x << "," << y;
         }
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
     EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(19, 19, 5, 4)) << "each cell's 3 x 3 block";
 }
@@ -66,26 +68,26 @@ TEST_F(TEditCommandsTest, EveryPaletteButtonPaintsItsOwnTerrain)
     };
     Select({50, 50, 50, 50});
     for (const auto& each : cases) {
-        Form.Map.Cells[50][50] = each.Before;
+        Fill({50, 50, 50, 50}, each.Before);
         ApplyTool(each.Button);
-        EXPECT_EQ(Form.Map.Cells[50][50], each.After) << each.Button->objectName().toStdString();
+        EXPECT_EQ(Map().Cells[50][50], each.After) << each.Button->objectName().toStdString();
     }
 }
 
 TEST_F(TEditCommandsTest, BaseClickPlacesAndASecondClickRemoves)
 {
-    Form.Map.Cells[100][100] = Grass;
+    Fill({100, 100, 100, 100}, Grass);
     Form.Tools.sbBase->click();
 
     ClickCell(100, 100);
-    ASSERT_EQ(Form.Map.Bases.Count(), 1);
-    EXPECT_EQ(Form.Map.Base(0).X, 100);
+    ASSERT_EQ(Map().Bases.Count(), 1);
+    EXPECT_EQ(Map().Base(0).X, 100);
     EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 0");
     EXPECT_EQ(Panel(2), "  Modified") << "placing an object is a change to save";
     EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(100, 100, 1, 1));
 
     ClickCell(100, 100);
-    EXPECT_EQ(Form.Map.Bases.Count(), 0);
+    EXPECT_EQ(Map().Bases.Count(), 0);
     EXPECT_EQ(Panel(1), " Bases: 0   Starts: 0   Pills: 0");
     EXPECT_EQ(Prompts.Beeps, 0);
 }
@@ -94,13 +96,13 @@ TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
 {
     QCoreApplication::processEvents();
     Form.Tools.sbPill->click();
-    const TMap before = Form.Map;
+    const TMap before = Map();
 
     ClickCell(100, 100);
     EXPECT_EQ(Prompts.Beeps, 1);
-    EXPECT_TRUE(SameTerrain(before, Form.Map));
-    EXPECT_EQ(Form.Map.Pills.Count(), 0);
-    EXPECT_FALSE(Form.Modified);
+    EXPECT_TRUE(SameTerrain(before, Map()));
+    EXPECT_EQ(Map().Pills.Count(), 0);
+    EXPECT_FALSE(Modified());
     EXPECT_TRUE(Form.grdTiles->PendingDirtyCells().isNull());
 }
 
@@ -109,15 +111,15 @@ TEST_F(TEditCommandsTest, ObjectToolOverTheBandDoesNothing)
     Form.Tools.sbStart->click();
     for (const QPoint cell : {QPoint(250, 100), QPoint(100, 5), QPoint(5, 100), QPoint(100, 250)}) {
         Select({cell.x(), cell.y(), cell.x(), cell.y()});
-        Form.grdTilesMouseUp(Qt::LeftButton);
+        ClickOverSelection();
     }
-    EXPECT_EQ(Form.Map.Starts.Count(), 0);
+    EXPECT_EQ(Map().Starts.Count(), 0);
     EXPECT_EQ(Prompts.Beeps, 0);
 }
 
 TEST_F(TEditCommandsTest, SelectAllAndCopyPutTheWholeMapOnTheClipboard)
 {
-    const TMap before = Form.Map;
+    const TMap before = Map();
     Form.Menu.miEditSelectAll->trigger();
     EXPECT_EQ(Selection(), (TGridRect{0, 0, 255, 255}));
     EXPECT_EQ(Panel(0), "(0, 0) - (255, 255)");
@@ -127,26 +129,26 @@ TEST_F(TEditCommandsTest, SelectAllAndCopyPutTheWholeMapOnTheClipboard)
     EXPECT_EQ(text.count("\r\n"), 257);
     EXPECT_TRUE(text.endsWith("\r\n"));
     EXPECT_TRUE(text.startsWith("bmapformat\r\n16,16,"));
-    EXPECT_TRUE(SameTerrain(before, Form.Map));
-    EXPECT_FALSE(Form.Modified);
+    EXPECT_TRUE(SameTerrain(before, Map()));
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(TEditCommandsTest, CutAndPasteMoveABlockThroughTheClipboard)
 {
     Fill({20, 20, 22, 21}, Road);
-    Form.Map.Cells[22][21] = Forest;
+    Fill({22, 21, 22, 21}, Forest);
     Select({20, 20, 22, 21});
     Form.Menu.miEditCut->trigger();
     EXPECT_EQ(ClipboardText(), "bmapformat\r\n4,4,4\r\n4,4,5\r\n");
-    EXPECT_EQ(Form.Map.Cells[20][20], DeepSea);
-    EXPECT_EQ(Form.Map.Cells[22][21], DeepSea);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Map().Cells[20][20], DeepSea);
+    EXPECT_EQ(Map().Cells[22][21], DeepSea);
+    EXPECT_TRUE(Modified());
 
     Select({100, 120, 140, 160});
     Form.Menu.miEditPaste->trigger();
-    EXPECT_EQ(Form.Map.Cells[100][120], Road);
-    EXPECT_EQ(Form.Map.Cells[102][121], Forest);
-    EXPECT_EQ(Form.Map.Cells[103][121], DeepSea);
+    EXPECT_EQ(Map().Cells[100][120], Road);
+    EXPECT_EQ(Map().Cells[102][121], Forest);
+    EXPECT_EQ(Map().Cells[103][121], DeepSea);
     EXPECT_EQ(Selection(), (TGridRect{100, 120, 102, 121}));
     EXPECT_EQ(Panel(0), "(100, 120) - (102, 121)");
 }
@@ -157,21 +159,23 @@ TEST_F(TEditCommandsTest, PasteWithoutClipboardTextDoesNothing)
     Select({30, 30, 40, 40});
     Form.Menu.miEditPaste->trigger();
     EXPECT_EQ(Selection(), (TGridRect{30, 30, 40, 40}));
-    EXPECT_FALSE(Form.Modified);
+    EXPECT_FALSE(Modified());
 }
 
 TEST_F(TEditCommandsTest, RotateTurnsTheWayItsSenderNames)
 {
     // Rows a b / c d.
     const auto setSquare = [this] {
-        Form.Map.Cells[30][30] = Building;
-        Form.Map.Cells[31][30] = River;
-        Form.Map.Cells[30][31] = Swamp;
-        Form.Map.Cells[31][31] = Road;
+        ChangeMap([](TMap& map) {
+            map.Cells[30][30] = Building;
+            map.Cells[31][30] = River;
+            map.Cells[30][31] = Swamp;
+            map.Cells[31][31] = Road;
+        });
     };
     const auto square = [this] {
-        return std::array<uint8_t, 4>{Form.Map.Cells[30][30], Form.Map.Cells[31][30], Form.Map.Cells[30][31],
-                                      Form.Map.Cells[31][31]};
+        return std::array<uint8_t, 4>{Map().Cells[30][30], Map().Cells[31][30], Map().Cells[30][31],
+                                      Map().Cells[31][31]};
     };
     using TCodes = std::array<uint8_t, 4>;
     const TCodes clockwise{Swamp, Building, Road, River};
@@ -191,17 +195,19 @@ TEST_F(TEditCommandsTest, RotateTurnsTheWayItsSenderNames)
 
 TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
 {
-    Form.Map.Starts.SetCount(1);
-    Form.Map.Start(0) = {50, 60, 0};
+    ChangeMap([](TMap& map) {
+        map.Starts.SetCount(1);
+        map.Start(0) = {50, 60, 0};
+    });
     QCoreApplication::processEvents();
     TPaintCounter counter;
     Viewport()->installEventFilter(&counter);
 
     Form.Menu.miEditCentreMap->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form.Map.Start(0).X, 127);
-    EXPECT_EQ(Form.Map.Start(0).Y, 127);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Map().Start(0).X, 127);
+    EXPECT_EQ(Map().Start(0).Y, 127);
+    EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
     EXPECT_EQ(counter.Painted.boundingRect(), Viewport()->rect());
 }
@@ -222,24 +228,26 @@ TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
     for (bool modifiedBefore : {false, true})
         for (const auto& noOp : noOps) {
             Select({20, 20, 40, 40});
-            Form.Modified = modifiedBefore;
+            ReplaceMap(TMap());
+            if (modifiedBefore)
+                MarkModified();
             noOp.Run();
-            EXPECT_EQ(Form.Modified, modifiedBefore) << noOp.Name;
-            EXPECT_TRUE(SameTerrain(TMap(), Form.Map)) << noOp.Name;
+            EXPECT_EQ(Modified(), modifiedBefore) << noOp.Name;
+            EXPECT_TRUE(SameTerrain(TMap(), Map())) << noOp.Name;
         }
     EXPECT_EQ(Prompts.Beeps, 2) << "only the refused flip beeps";
 }
 
 TEST_F(TEditCommandsTest, FlipsMirrorTheSelectionThroughTheirButtons)
 {
-    Form.Map.Cells[20][20] = Grass;
+    Fill({20, 20, 20, 20}, Grass);
     Select({20, 20, 24, 22});
     Form.Tools.sbFlipX->click();
-    EXPECT_EQ(Form.Map.Cells[24][20], Grass);
+    EXPECT_EQ(Map().Cells[24][20], Grass);
     Form.Tools.sbFlipY->click();
-    EXPECT_EQ(Form.Map.Cells[24][22], Grass);
-    EXPECT_EQ(Form.Map.Cells[20][20], DeepSea);
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_EQ(Map().Cells[24][22], Grass);
+    EXPECT_EQ(Map().Cells[20][20], DeepSea);
+    EXPECT_TRUE(Modified());
 }
 
 } // namespace

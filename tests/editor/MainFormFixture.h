@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
@@ -40,14 +43,46 @@ protected:
     QString Panel(int index) const { return Form.StatusBar->PanelText(index); }
     QWidget* Viewport() const { return Form.grdTiles->viewport(); }
     QPoint CellCentre(int x, int y) const { return Form.grdTiles->CellRect(QPoint(x, y)).center(); }
-    TGridRect Selection() const { return Form.grdTiles->Selection(); }
-    void Select(const TGridRect& cells) { Form.grdTiles->SetSelection(cells); }
+    const TMap& Map() const { return Form.Document.Map(); }
+    bool Modified() const { return Form.Document.Modified(); }
+    int Steps() const { return Form.Document.History().count(); }
+    TGridRect Selection() const { return Form.Document.Selection(); }
+    void Select(const TGridRect& cells) { Form.Document.SetSelection(cells); }
 
-    // Puts the tool down and releases the left button over the selection, as a click ends.
+    // The document holds map as if it had just been opened under its present name:
+    // unmodified, with no history. The selection stays.
+    void ReplaceMap(TMap map) { Form.Document.Replace(std::move(map), Form.Document.FileName()); }
+    void ChangeMap(const std::function<void(TMap&)>& change)
+    {
+        TMap map = Map();
+        change(map);
+        ReplaceMap(std::move(map));
+    }
+    // Changes the map as an editing command does: one step, Modified set, all redrawn.
+    void Edit(const std::function<void(TMap&)>& change)
+    {
+        Form.Document.Apply("Edit", [&](TMap& map) {
+            change(map);
+            TEditResult result;
+            result.Modified = true;
+            result.WholeView = true;
+            result.RefreshStatus = true;
+            return result;
+        });
+    }
+    void MarkModified()
+    {
+        Edit([](TMap&) {});
+    }
+
+    // A middle-button click on the map leaves the selection as it is, and then does what
+    // a left click would with it.
+    void ClickOverSelection() { QTest::mouseClick(Viewport(), Qt::MiddleButton, {}, Viewport()->rect().center()); }
+    // Puts the tool down and applies it to the selection.
     void ApplyTool(QToolButton* tool)
     {
         tool->click();
-        Form.grdTilesMouseUp(Qt::LeftButton);
+        ClickOverSelection();
     }
 
     static void WriteBytes(const QString& path, const QByteArray& bytes)

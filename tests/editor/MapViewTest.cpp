@@ -69,7 +69,7 @@ TEST_F(TMapViewTest, MarkedCellRepaintsOnlyItsPixels)
 
 TEST_F(TMapViewTest, PaintsTheScrolledMapAsTheOffScreenRenderDoes)
 {
-    View.SetSelection({255, 255, 255, 255});
+    View.ShowSelection(TSelection::Of({255, 255, 255, 255}));
     for (const bool gridLines : {false, true}) {
         View.SetGridLines(gridLines);
         View.horizontalScrollBar()->setValue(13 * View.Geometry().Pitch() + 5);
@@ -90,53 +90,6 @@ TEST_F(TMapViewTest, CellsFollowTheGridPitch)
     EXPECT_EQ(View.CellAt(QPoint(18, 35)), QPoint(1, 1));
     EXPECT_EQ(View.CellAt(QPoint(-1, 0)), QPoint(-1, 0));
     EXPECT_EQ(View.CellRect(QPoint(2, 1)), QRect(36, 18, 17, 17));
-}
-
-TEST_F(TMapViewTest, DragPastTheEdgeClampsAndScrolls)
-{
-    QTest::mousePress(View.viewport(), Qt::LeftButton, {}, View.CellRect(QPoint(2, 2)).center());
-    QTest::mouseMove(View.viewport(), QPoint(View.viewport()->width() + 40, -40));
-    EXPECT_EQ(View.Selection().Top, 0);
-    EXPECT_EQ(View.Selection().Left, 2);
-    EXPECT_GT(View.Selection().Right, View.viewport()->width() / 16);
-    EXPECT_GT(View.horizontalScrollBar()->value(), 0);
-    QTest::mouseRelease(View.viewport(), Qt::LeftButton, {}, QPoint(View.viewport()->width() + 40, -40));
-}
-
-TEST_F(TMapViewTest, KeysMoveTheCurrentCellAndKeepItInView)
-{
-    View.setFocus();
-    QTest::keyClick(&View, Qt::Key_End);
-    EXPECT_EQ(View.Selection(), (TGridRect{255, 0, 255, 0}));
-    EXPECT_EQ(View.horizontalScrollBar()->value(), View.horizontalScrollBar()->maximum());
-
-    QTest::keyClick(&View, Qt::Key_Left, Qt::ShiftModifier);
-    QTest::keyClick(&View, Qt::Key_Down, Qt::ShiftModifier);
-    EXPECT_EQ(View.Selection(), (TGridRect{254, 0, 255, 1}));
-
-    View.SetRangeSelect(false);
-    QTest::keyClick(&View, Qt::Key_Up, Qt::ShiftModifier);
-    EXPECT_EQ(View.Selection(), (TGridRect{254, 0, 254, 0}));
-
-    QTest::keyClick(&View, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(&View, Qt::Key_Up);
-    EXPECT_EQ(View.Selection(), (TGridRect{0, 0, 0, 0})) << "the current cell stays on the grid";
-    EXPECT_EQ(View.horizontalScrollBar()->value(), 0);
-}
-
-TEST_F(TMapViewTest, EscapeCollapsesTheSelectionToItsCurrentCell)
-{
-    View.setFocus();
-    View.SetSelection({2, 3, 7, 9});
-    QTest::keyClick(&View, Qt::Key_Escape);
-    EXPECT_EQ(View.Selection(), (TGridRect{7, 9, 7, 9}));
-
-    QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, View.CellRect(QPoint(12, 4)).center());
-    QTest::keyClick(&View, Qt::Key_Up, Qt::ShiftModifier);
-    QTest::keyClick(&View, Qt::Key_Left, Qt::ShiftModifier);
-    ASSERT_EQ(View.Selection(), (TGridRect{11, 3, 12, 4}));
-    QTest::keyClick(&View, Qt::Key_Escape);
-    EXPECT_EQ(View.Selection(), (TGridRect{11, 3, 11, 3}));
 }
 
 } // namespace

@@ -171,8 +171,8 @@ TEST_F(TStartFolderTest, AFileOnTheCommandLineOpensOnceTheWindowIsUp)
 
     EXPECT_EQ(form.windowTitle(), "Gridmoor - " + Start.filePath("island.map"));
     EXPECT_TRUE(form.Tools.sbSelect->isChecked());
-    EXPECT_EQ(form.History->count(), 0);
-    EXPECT_FALSE(form.Modified);
+    EXPECT_EQ(form.Document.History().count(), 0);
+    EXPECT_FALSE(form.Document.Modified());
     EXPECT_EQ(form.grdTiles->CellAt(form.grdTiles->viewport()->rect().center()), QPoint(190, 50))
         << "the land is in the middle of the view";
     EXPECT_TRUE(Prompts.Errors.empty());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QUndoStack>
@@ -27,9 +28,9 @@ TEST_F(TToolsTest, StartsWithSelectAndBuildingDownAndRangeSelection)
 {
     EXPECT_TRUE(Form.Tools.sbSelect->isChecked());
     EXPECT_TRUE(Form.Tools.sbBuilding->isChecked());
-    EXPECT_TRUE(Form.grdTiles->RangeSelect());
+    EXPECT_TRUE(Form.Document.RangeSelect());
     EXPECT_FALSE(Form.grdTiles->GridLines());
-    EXPECT_FALSE(Form.Tracking);
+    EXPECT_FALSE(Form.Tracking());
     EXPECT_EQ(Selection(), (TGridRect{0, 0, 0, 0}));
 }
 
@@ -40,7 +41,7 @@ TEST_F(TToolsTest, EveryTerrainButtonPutsDrawDownWithRangeSelection)
         terrain->click();
         EXPECT_TRUE(Form.Tools.sbDraw->isChecked()) << terrain->objectName().toStdString();
         EXPECT_TRUE(terrain->isChecked());
-        EXPECT_TRUE(Form.grdTiles->RangeSelect());
+        EXPECT_TRUE(Form.Document.RangeSelect());
     }
 }
 
@@ -56,9 +57,9 @@ TEST_F(TToolsTest, ClickingTheButtonThatIsDownKeepsItDown)
 
 TEST_F(TToolsTest, ObjectToolCollapsesTheSelectionToItsTopLeftCell)
 {
-    Form.grdTiles->SetSelection({20, 30, 40, 50});
+    Select({20, 30, 40, 50});
     Form.Tools.sbBase->click();
-    EXPECT_FALSE(Form.grdTiles->RangeSelect());
+    EXPECT_FALSE(Form.Document.RangeSelect());
     EXPECT_EQ(Selection(), (TGridRect{20, 30, 20, 30}));
     EXPECT_EQ(Panel(0), "(20, 30)");
 
@@ -70,30 +71,30 @@ TEST_F(TToolsTest, ObjectToolCollapsesTheSelectionToItsTopLeftCell)
 
 TEST_F(TToolsTest, RightPressChoosesSelectAndLeavesMapAndSelection)
 {
-    Form.grdTiles->SetSelection({20, 30, 20, 30});
+    Select({20, 30, 20, 30});
     Form.Tools.sbPill->click();
-    const TMap before = Form.Map;
+    const TMap before = Map();
 
     Press(Qt::RightButton, 60, 60);
     EXPECT_TRUE(Form.Tools.sbSelect->isChecked());
-    EXPECT_TRUE(Form.grdTiles->RangeSelect());
+    EXPECT_TRUE(Form.Document.RangeSelect());
     Release(Qt::RightButton, 60, 60);
 
     EXPECT_EQ(Selection(), (TGridRect{20, 30, 20, 30}));
-    EXPECT_EQ(std::memcmp(before.Cells, Form.Map.Cells, sizeof before.Cells), 0);
-    EXPECT_EQ(Form.Map.Pills.Count(), 0);
+    EXPECT_EQ(std::memcmp(before.Cells, Map().Cells, sizeof before.Cells), 0);
+    EXPECT_EQ(Map().Pills.Count(), 0);
 }
 
 TEST_F(TToolsTest, StatusFollowsADragWhileTheButtonIsHeld)
 {
     Press(Qt::LeftButton, 2, 3);
-    EXPECT_TRUE(Form.Tracking);
+    EXPECT_TRUE(Form.Tracking());
     MoveTo(5, 6);
     EXPECT_EQ(Panel(0), "(2, 3) - (5, 6)");
     MoveTo(1, 1);
     EXPECT_EQ(Panel(0), "(1, 1) - (2, 3)") << "the anchor stays where the press was";
     Release(Qt::LeftButton, 1, 1);
-    EXPECT_FALSE(Form.Tracking);
+    EXPECT_FALSE(Form.Tracking());
     EXPECT_EQ(Selection(), (TGridRect{1, 1, 2, 3}));
 }
 
@@ -113,7 +114,7 @@ TEST_F(TToolsTest, ShiftPressExtendsOnlyWithRangeSelection)
 
 TEST_F(TToolsTest, MiddleButtonLeavesTheSelection)
 {
-    Form.grdTiles->SetSelection({10, 10, 12, 12});
+    Select({10, 10, 12, 12});
     Press(Qt::MiddleButton, 30, 30);
     MoveTo(40, 40);
     Release(Qt::MiddleButton, 40, 40);
@@ -130,21 +131,115 @@ TEST_F(TToolsTest, KeyboardMovesTheSelectionWithoutRefreshingTheStatus)
     EXPECT_EQ(Panel(0), "(0, 0)");
 }
 
+TEST_F(TToolsTest, DragPastTheEdgeClampsAndScrolls)
+{
+    Press(Qt::LeftButton, 2, 2);
+    const QPoint beyond(Viewport()->width() + 40, -40);
+    QTest::mouseMove(Viewport(), beyond);
+    EXPECT_EQ(Selection().Top, 0);
+    EXPECT_EQ(Selection().Left, 2);
+    EXPECT_GT(Selection().Right, Viewport()->width() / 16);
+    EXPECT_GT(Form.grdTiles->horizontalScrollBar()->value(), 0);
+    QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, beyond);
+}
+
+TEST_F(TToolsTest, KeysMoveTheCurrentCellAndKeepItInView)
+{
+    QScrollBar& across = *Form.grdTiles->horizontalScrollBar();
+    Form.grdTiles->setFocus();
+    QTest::keyClick(Form.grdTiles, Qt::Key_End);
+    EXPECT_EQ(Selection(), (TGridRect{255, 0, 255, 0}));
+    EXPECT_EQ(across.value(), across.maximum());
+
+    QTest::keyClick(Form.grdTiles, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(Form.grdTiles, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), (TGridRect{254, 0, 255, 1}));
+
+    Form.Document.SetRangeSelect(false);
+    QTest::keyClick(Form.grdTiles, Qt::Key_Up, Qt::ShiftModifier);
+    EXPECT_EQ(Selection(), (TGridRect{254, 0, 254, 0}));
+
+    QTest::keyClick(Form.grdTiles, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Form.grdTiles, Qt::Key_Up);
+    EXPECT_EQ(Selection(), (TGridRect{0, 0, 0, 0})) << "the current cell stays on the grid";
+    EXPECT_EQ(across.value(), 0);
+}
+
+TEST_F(TToolsTest, EscapeCancelsTheDragOrElseCollapsesTheSelectionToItsCurrentCell)
+{
+    Form.grdTiles->setFocus();
+    Select({2, 3, 7, 9});
+    QTest::keyClick(Form.grdTiles, Qt::Key_Escape);
+    EXPECT_EQ(Selection(), (TGridRect{7, 9, 7, 9}));
+
+    QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(12, 4));
+    QTest::keyClick(Form.grdTiles, Qt::Key_Up, Qt::ShiftModifier);
+    QTest::keyClick(Form.grdTiles, Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(Selection(), (TGridRect{11, 3, 12, 4}));
+    QTest::keyClick(Form.grdTiles, Qt::Key_Escape);
+    EXPECT_EQ(Selection(), (TGridRect{11, 3, 11, 3}));
+
+    Form.Tools.sbForest->click();
+    Press(Qt::LeftButton, 20, 20);
+    MoveTo(24, 22);
+    QTest::keyClick(Form.grdTiles, Qt::Key_Escape);
+    EXPECT_FALSE(Form.Tracking());
+    EXPECT_EQ(Selection(), (TGridRect{11, 3, 11, 3})) << "the selection as the press found it";
+    Release(Qt::LeftButton, 24, 22);
+    EXPECT_EQ(Map().Cells[22][21], DeepSea) << "the cancelled drag paints nothing";
+    EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(TToolsTest, APanelNamesTheCellUnderThePointerAndItsTerrain)
+{
+    ChangeMap([](TMap& map) {
+        map.Cells[12][14] = Grass;
+        map.Cells[13][14] = MinedForest;
+    });
+    struct TCase {
+        QPoint Cell;
+        const char* Text;
+    };
+    for (const TCase& test : {TCase{{12, 14}, "(12, 14) Grass"}, TCase{{13, 14}, "(13, 14) mined Forest"},
+                              TCase{{3, 4}, "(3, 4) Deep Sea"}}) {
+        QTest::mouseMove(Viewport(), CellCentre(test.Cell.x(), test.Cell.y()));
+        EXPECT_EQ(Panel(TStatusPanels::PointerPanel), test.Text);
+    }
+
+    // The pointer stays where it is while the map and the view change under it.
+    QTest::mouseMove(Viewport(), CellCentre(12, 14));
+    Select({12, 14, 12, 14});
+    ApplyTool(Form.Tools.sbRoad);
+    EXPECT_EQ(Panel(TStatusPanels::PointerPanel), "(12, 14) Road");
+    Form.grdTiles->horizontalScrollBar()->setValue(Form.grdTiles->horizontalScrollBar()->value() + 16);
+    EXPECT_EQ(Panel(TStatusPanels::PointerPanel), "(13, 14) mined Forest");
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(Viewport(), &leave);
+    EXPECT_EQ(Panel(TStatusPanels::PointerPanel), "");
+
+    while (Form.grdTiles->CanZoomOut())
+        Form.Menu.miViewZoomOut->trigger();
+    QTest::mouseMove(Viewport(), CellCentre(0, 40) - QPoint(20, 0));
+    EXPECT_EQ(Panel(TStatusPanels::PointerPanel), "") << "beside the map";
+    QTest::mouseMove(Viewport(), CellCentre(0, 40));
+    EXPECT_EQ(Panel(TStatusPanels::PointerPanel), "(0, 40) Deep Sea");
+}
+
 TEST_F(TToolsTest, StatusTexts)
 {
-    Form.grdTiles->SetSelection({10, 10, 20, 30});
-    Form.Map.Bases.SetCount(2);
-    Form.Map.Starts.SetCount(3);
-    Form.Map.Pills.SetCount(16);
-    Form.Modified = true;
-    Form.UpdateStatus();
+    Select({10, 10, 20, 30});
+    Edit([](TMap& map) {
+        map.Bases.SetCount(2);
+        map.Starts.SetCount(3);
+        map.Pills.SetCount(16);
+    });
     EXPECT_EQ(Panel(0), "(10, 10) - (20, 30)");
     EXPECT_EQ(Panel(1), " Bases: 2   Starts: 3   Pills: 16");
     EXPECT_EQ(Panel(2), "  Modified");
 
-    Form.grdTiles->SetSelection({255, 7, 255, 7});
-    Form.Modified = false;
-    Form.UpdateStatus();
+    Select({255, 7, 255, 7});
+    ReplaceMap(Map());
     EXPECT_EQ(Panel(0), "(255, 7)");
     EXPECT_EQ(Panel(2), "");
 }
@@ -169,18 +264,18 @@ TEST_F(TToolsTest, APressBesideTheMapAndItsDragAndReleaseDoNothing)
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
         test.Tool->click();
-        Form.grdTiles->SetSelection({50, 50, 50, 50});
-        const TMap before = Form.Map;
+        Select({50, 50, 50, 50});
+        const TMap before = Map();
         QTest::mousePress(Viewport(), test.Button, {}, beside);
-        EXPECT_FALSE(Form.Tracking);
+        EXPECT_FALSE(Form.Tracking());
         QTest::mouseMove(Viewport(), CellCentre(60, 60));
         QTest::mouseRelease(Viewport(), test.Button, {}, CellCentre(60, 60));
 
-        EXPECT_EQ(std::memcmp(before.Cells, Form.Map.Cells, sizeof before.Cells), 0);
-        EXPECT_EQ(Form.Map.Pills.Count() + Form.Map.Bases.Count(), 0);
+        EXPECT_EQ(std::memcmp(before.Cells, Map().Cells, sizeof before.Cells), 0);
+        EXPECT_EQ(Map().Pills.Count() + Map().Bases.Count(), 0);
         EXPECT_EQ(Selection(), (TGridRect{50, 50, 50, 50}));
         EXPECT_TRUE(test.Tool->isChecked()) << "not even the right button chooses Select";
-        EXPECT_EQ(Form.History->count(), 0);
+        EXPECT_EQ(Steps(), 0);
         EXPECT_EQ(Prompts.Beeps, 0);
     }
 
@@ -190,14 +285,16 @@ TEST_F(TToolsTest, APressBesideTheMapAndItsDragAndReleaseDoNothing)
     QTest::mouseMove(Viewport(), beside);
     QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, beside);
     EXPECT_EQ(Selection(), (TGridRect{0, 40, 12, 40}));
-    EXPECT_EQ(Form.Map.Cells[10][40], Forest);
+    EXPECT_EQ(Map().Cells[10][40], Forest);
 }
 
-TEST_F(TToolsTest, TheZoomPanelFollowsTheViewAfterTheOtherThree)
+TEST_F(TToolsTest, TheZoomPanelFollowsTheViewLastOfAll)
 {
     const auto& zoom = Form.StatusBar->Panel(TStatusPanels::ZoomPanel);
+    const auto& pointer = Form.StatusBar->Panel(TStatusPanels::PointerPanel);
     EXPECT_EQ(zoom.text(), "100 %");
-    EXPECT_GT(zoom.x(), Form.StatusBar->Panel(TStatusPanels::ModifiedPanel).x());
+    EXPECT_GT(pointer.x(), Form.StatusBar->Panel(TStatusPanels::ModifiedPanel).x());
+    EXPECT_GT(zoom.x(), pointer.x());
     for (const char* text : {"50 %", "25 %", "12.5 %", "6.25 %"}) {
         Form.Menu.miViewZoomOut->trigger();
         EXPECT_EQ(zoom.text(), text);
@@ -213,17 +310,21 @@ TEST_F(TToolsTest, EveryPanelHoldsItsWidestTextInAWideFont)
     wide.setLetterSpacing(QFont::AbsoluteSpacing, 4);
     QApplication::setFont(wide);
     Form.resize(1400, 600);
-    Form.grdTiles->SetSelection({255, 255, 254, 254});
-    for (auto* list : {&Form.Map.Bases, &Form.Map.Starts, &Form.Map.Pills})
-        list->SetCount(255);
-    Form.Modified = true;
-    Form.UpdateStatus();
+    Select({255, 255, 254, 254});
+    Edit([](TMap& map) {
+        for (auto* list : {&map.Bases, &map.Starts, &map.Pills})
+            list->SetCount(255);
+        map.Cells[200][200] = MinedRubble;
+    });
     while (Form.grdTiles->CanZoomOut())
         Form.Menu.miViewZoomOut->trigger();
+    QCoreApplication::processEvents(); // the new size and font laid out
+    QTest::mouseMove(Viewport(), CellCentre(200, 200));
+    ASSERT_EQ(Panel(TStatusPanels::PointerPanel), "(200, 200) mined Rubble");
     const auto expectWholeTexts = [this](int letterSpacing) {
         QCoreApplication::processEvents();
-        for (const auto panel : {TStatusPanels::SelectionPanel, TStatusPanels::CountsPanel,
-                                 TStatusPanels::ModifiedPanel, TStatusPanels::ZoomPanel}) {
+        for (const auto panel : {TStatusPanels::SelectionPanel, TStatusPanels::CountsPanel, TStatusPanels::ModifiedPanel,
+                                 TStatusPanels::PointerPanel, TStatusPanels::ZoomPanel}) {
             const QLabel& label = Form.StatusBar->Panel(panel);
             SCOPED_TRACE(label.text().toStdString());
             EXPECT_EQ(label.font().letterSpacing(), letterSpacing) << "the panel has the font set";
@@ -287,7 +388,7 @@ TEST_F(TToolsTest, ZoomItemsReachTheViewAndAClickStillSelectsItsCell)
 {
     Form.Menu.miViewZoomIn->trigger();
     EXPECT_EQ(Form.grdTiles->ZoomPercent(), 200);
-    Form.grdTiles->SetSelection({0, 0, 0, 0});
+    Select({0, 0, 0, 0});
     Form.grdTiles->EnsureCellVisible(QPoint(40, 50));
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(40, 50));
     EXPECT_EQ(Panel(0), "(40, 50)");

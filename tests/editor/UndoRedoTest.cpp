@@ -10,6 +10,7 @@
 #include <QUndoStack>
 
 #include "EditStep.h"
+#include "FakePrompts.h"
 #include "MainFormFixture.h"
 #include "MapChange.h"
 #include "ModalDialog.h"
@@ -63,11 +64,11 @@ class TUndoRedoTest : public TMainFormTest {
 protected:
     TUndoRedoTest()
     {
-        Form.Map = LandWithObjects();
+        ReplaceMap(LandWithObjects());
         QCoreApplication::processEvents();
     }
 
-    TMapSnapshot Document() const { return TMapSnapshot(Form.Map, Form.grdTiles->Selection()); }
+    TMapSnapshot Document() const { return TMapSnapshot(Map(), Selection()); }
     QString UndoCaption() const { return Form.Menu.miEditUndo->text(); }
     QString RedoCaption() const { return Form.Menu.miEditRedo->text(); }
 };
@@ -110,49 +111,51 @@ TEST_F(TUndoRedoTest, EveryKindOfStepIsUndoneAndRedoneExactly)
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.Step);
-        Form.Modified = false;
+        Prompts.Answers = {TPrompts::TAnswer::No};
         Form.miFileNewClick();
-        ASSERT_EQ(Form.History->count(), 0) << "New clears the history";
-        Form.Map = LandWithObjects();
+        ASSERT_EQ(Steps(), 0) << "New clears the history";
+        ReplaceMap(LandWithObjects());
         Select(step.Selection);
         const TMapSnapshot before = Document();
 
         step.Run();
         const TMapSnapshot after = Document();
-        ASSERT_EQ(Form.History->count(), 1);
+        ASSERT_EQ(Steps(), 1);
         EXPECT_EQ(UndoCaption(), QString("&Undo %1").arg(step.Step));
 
         Form.Menu.miEditUndo->trigger();
         ExpectSameDocument(before, Document(), "after undo");
-        EXPECT_FALSE(Form.Modified) << "back at the state New left";
+        EXPECT_FALSE(Modified()) << "back at the state the document was opened in";
         EXPECT_EQ(Panel(2), "");
         EXPECT_EQ(RedoCaption(), QString("&Redo %1").arg(step.Step));
 
         Form.Menu.miEditRedo->trigger();
         ExpectSameDocument(after, Document(), "after redo");
-        EXPECT_TRUE(Form.Modified);
+        EXPECT_TRUE(Modified());
         EXPECT_EQ(Panel(1), QString(" Bases: %1   Starts: %2   Pills: %3")
-                                .arg(Form.Map.Bases.Count())
-                                .arg(Form.Map.Starts.Count())
-                                .arg(Form.Map.Pills.Count()));
+                                .arg(Map().Bases.Count())
+                                .arg(Map().Starts.Count())
+                                .arg(Map().Pills.Count()));
     }
 }
 
 TEST_F(TUndoRedoTest, CommandsThatChangeNothingAddNoStep)
 {
-    Form.Map = TMap();
-    Form.Map.Cells[25][25] = Grass;
+    TMap map;
+    map.Cells[25][25] = Grass;
+    ReplaceMap(map);
     Select({25, 25, 25, 25});
     ApplyTool(Form.Tools.sbGrass);
     Form.Menu.miEditCopy->trigger();
     Form.Tools.sbFlipY->click(); // runs and counts as a change, but the cell stays as it was
+    EXPECT_EQ(Steps(), 0);
     Form.Tools.sbBase->click();
-    Form.Map.Cells[25][25] = Forest;
-    Form.grdTilesMouseUp(Qt::LeftButton); // refused
+    ChangeMap([](TMap& map) { map.Cells[25][25] = Forest; });
+    ClickOverSelection(); // refused
     Form.Menu.miEditSelectAll->trigger();
     Form.Tools.sbFlipX->click(); // refused: the whole grid reaches the band
 
-    EXPECT_EQ(Form.History->count(), 0);
+    EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(Prompts.Beeps, 2);
     EXPECT_EQ(UndoCaption(), "&Undo");
     EXPECT_EQ(RedoCaption(), "&Redo");
@@ -192,35 +195,36 @@ TEST_F(TUndoRedoTest, UndoAndRedoHeadTheEditMenuAndFollowTheHistory)
 
 TEST_F(TUndoRedoTest, UndoRepaintsTheBlockAroundEachRestoredCell)
 {
-    Form.Map = TMap();
+    ReplaceMap(TMap());
     Select({30, 30, 30, 30});
     ApplyTool(Form.Tools.sbGrass);
     QCoreApplication::processEvents();
 
     Form.Menu.miEditUndo->trigger();
     EXPECT_EQ(Form.grdTiles->PendingDirtyCells(), QRect(29, 29, 3, 3));
-    EXPECT_EQ(Form.Map.Cells[30][30], DeepSea);
+    EXPECT_EQ(Map().Cells[30][30], DeepSea);
 }
 
 TEST_F(TUndoRedoTest, HistoryKeepsTheNewestStepsWithinItsBound)
 {
     const QString texts[] = {WholeGridText(Grass), WholeGridText(Swamp)};
-    const int steps = TMainForm::HistorySteps + 1;
+    const int steps = TMapDocument::HistorySteps + 1;
     for (int i = 0; i < steps; ++i) {
         Select({0, 0, 0, 0});
         QGuiApplication::clipboard()->setText(texts[i % 2]);
         Form.Menu.miEditPaste->trigger();
     }
-    ASSERT_EQ(Form.History->count(), TMainForm::HistorySteps);
+    const QUndoStack& history = Form.Document.History();
+    ASSERT_EQ(history.count(), TMapDocument::HistorySteps);
     size_t bytes = 0;
-    for (int i = 0; i < Form.History->count(); ++i)
-        bytes += static_cast<const TEditStep*>(Form.History->command(i))->MemoryBytes();
+    for (int i = 0; i < history.count(); ++i)
+        bytes += static_cast<const TEditStep*>(history.command(i))->MemoryBytes();
     EXPECT_LT(bytes, size_t{30} << 20);
 
-    while (Form.History->canUndo())
+    while (history.canUndo())
         Form.Menu.miEditUndo->trigger();
-    EXPECT_EQ(Form.Map.Cells[0][0], Grass) << "the first paste is the step that went";
-    EXPECT_EQ(Form.Map.Cells[255][255], Grass);
+    EXPECT_EQ(Map().Cells[0][0], Grass) << "the first paste is the step that went";
+    EXPECT_EQ(Map().Cells[255][255], Grass);
 }
 
 TEST_F(TUndoRedoTest, ModifiedFollowsTheStateLastSavedOrLoaded)
@@ -235,7 +239,7 @@ TEST_F(TUndoRedoTest, ModifiedFollowsTheStateLastSavedOrLoaded)
     Prompts.SaveChoices.push_back(PathIn("saved.map"));
     Form.miFileSaveClick();
     paint(31);
-    ASSERT_TRUE(Form.Modified);
+    ASSERT_TRUE(Modified());
 
     struct TCase {
         const char* Name;
@@ -248,7 +252,7 @@ TEST_F(TUndoRedoTest, ModifiedFollowsTheStateLastSavedOrLoaded)
     };
     for (const TCase& test : cases) {
         test.Act();
-        EXPECT_EQ(Form.Modified, test.Modified) << test.Name;
+        EXPECT_EQ(Modified(), test.Modified) << test.Name;
         EXPECT_EQ(Panel(2), test.Modified ? "  Modified" : "") << test.Name;
     }
 
@@ -257,12 +261,12 @@ TEST_F(TUndoRedoTest, ModifiedFollowsTheStateLastSavedOrLoaded)
     paint(40);
     undo();
     redo();
-    EXPECT_TRUE(Form.Modified);
+    EXPECT_TRUE(Modified());
 
     ASSERT_TRUE(Form.LoadMap(PathIn("saved.map")));
     paint(50);
     undo();
-    EXPECT_FALSE(Form.Modified) << "back at the state loaded";
+    EXPECT_FALSE(Modified()) << "back at the state loaded";
 }
 
 TEST_F(TUndoRedoTest, NewAndASuccessfulOpenClearTheHistoryAndSaveKeepsIt)
@@ -271,20 +275,20 @@ TEST_F(TUndoRedoTest, NewAndASuccessfulOpenClearTheHistoryAndSaveKeepsIt)
     Form.Menu.miEditClear->trigger();
     Prompts.SaveChoices.push_back(PathIn("saved.map"));
     Form.miFileSaveClick();
-    EXPECT_EQ(Form.History->count(), 1);
+    EXPECT_EQ(Steps(), 1);
 
     WriteBytes(PathIn("bad.map"), "not a map");
     EXPECT_FALSE(Form.LoadMap(PathIn("bad.map")));
-    EXPECT_EQ(Form.History->count(), 1);
+    EXPECT_EQ(Steps(), 1);
 
     EXPECT_TRUE(Form.LoadMap(PathIn("saved.map")));
-    EXPECT_EQ(Form.History->count(), 0);
+    EXPECT_EQ(Steps(), 0);
 
     Form.Menu.miEditCentreMap->trigger();
-    ASSERT_EQ(Form.History->count(), 1);
-    Form.Modified = false;
+    ASSERT_EQ(Steps(), 1);
+    Prompts.Answers = {TPrompts::TAnswer::No};
     Form.miFileNewClick();
-    EXPECT_EQ(Form.History->count(), 0);
+    EXPECT_EQ(Steps(), 0);
     EXPECT_EQ(UndoCaption(), "&Undo");
 }
 

@@ -99,8 +99,11 @@ protected:
     TMapView View{Map};
 };
 
-TEST_F(TZoomViewTest, PressOnACellSelectsItAtEveryLevel)
+TEST_F(TZoomViewTest, APressReportsItsCellAtEveryLevel)
 {
+    QPoint pressed;
+    QObject::connect(&View, &TMapView::MousePressed,
+                     [&](const QPoint& cell, Qt::MouseButton, Qt::MouseButtons, Qt::KeyboardModifiers) { pressed = cell; });
     const QPoint cell(40, 43);
     for (const bool gridLines : {false, true})
         for (const TLevel& level : Levels) {
@@ -112,9 +115,9 @@ TEST_F(TZoomViewTest, PressOnACellSelectsItAtEveryLevel)
             const QPoint first = View.CellRect(cell).topLeft();
             // The last pixel before the next cell is a line pixel when there are lines.
             for (const QPoint& at : {first, first + QPoint(pitch - 1, pitch - 1)}) {
-                View.SetSelection({0, 0, 0, 0});
+                pressed = QPoint(-1, -1);
                 QTest::mouseClick(View.viewport(), Qt::LeftButton, {}, at);
-                EXPECT_EQ(View.Selection(), (TGridRect{cell.x(), cell.y(), cell.x(), cell.y()})) << "at " << at.x();
+                EXPECT_EQ(pressed, cell) << "at " << at.x();
             }
             EXPECT_EQ(View.CellAt(first - QPoint(1, 1)), cell - QPoint(1, 1));
         }
@@ -208,7 +211,7 @@ TEST_F(TZoomViewTest, ActualSizeAfterZoomingPaintsLikeANeverZoomedView)
         TMapView zoomed(Map);
         ShowView(zoomed);
         ScrollTo(zoomed, QPoint(1900, 2100));
-        zoomed.SetSelection({125, 127, 129, 128});
+        zoomed.ShowSelection(TSelection::Of({125, 127, 129, 128}));
         zoomed.ZoomIn();
         zoomed.ZoomIn();
         zoomed.SetGridLines(gridLines);
@@ -218,7 +221,7 @@ TEST_F(TZoomViewTest, ActualSizeAfterZoomingPaintsLikeANeverZoomedView)
         TMapView plain(Map);
         ShowView(plain);
         plain.SetGridLines(gridLines);
-        plain.SetSelection({125, 127, 129, 128});
+        plain.ShowSelection(TSelection::Of({125, 127, 129, 128}));
         ScrollTo(plain, Scroll(zoomed));
         ASSERT_EQ(Scroll(plain), Scroll(zoomed));
         EXPECT_EQ(zoomed.horizontalScrollBar()->maximum(), plain.horizontalScrollBar()->maximum());
@@ -265,7 +268,7 @@ TEST_F(TZoomViewTest, AMapSmallerThanTheViewIsCentredOnTheWindowColour)
             View.resize(View.size() - View.viewport()->size() + test.Viewport);
             QTest::qWait(30);
         }
-        View.SetSelection({120, 120, 135, 130});
+        View.ShowSelection(TSelection::Of({120, 120, 135, 130}));
         ScrollTo(View, QPoint(100, 100));
         const int mapPixels = MapSize * View.Geometry().Pitch();
         const QPoint origin = View.CellRect(QPoint(0, 0)).topLeft();
@@ -387,7 +390,8 @@ protected:
     TMap Map;
     QMainWindow Window;
     QUndoStack History;
-    TMainMenu Menu = BuildMainMenu(*Window.menuBar(), History);
+    QAction OverviewItem;
+    TMainMenu Menu = BuildMainMenu(*Window.menuBar(), History, OverviewItem);
     TMapView* View = new TMapView(Map);
 };
 

@@ -1,0 +1,131 @@
+// The pointer tools of the main window: which tool each button of the tool group puts
+// down, the tool switches, and the map view's mouse and keys on their way to the tools.
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QToolButton>
+
+#include "DrawTool.h"
+#include "MapView.h"
+#include "ObjectTool.h"
+#include "PaletteChoice.h"
+#include "SelectTool.h"
+#include "main.h"
+
+namespace {
+
+// One button of the tool group: the tool it puts down, and its click handler, which
+// sets the selection the tool works on (ranges, or one cell). A new tool is one row here
+// and its button in the tool strip.
+struct TToolRow {
+    TToolId Id;
+    std::unique_ptr<TPointerTool> (*Make)(const TToolContext& context, const TToolStrip& tools);
+    void (TMainForm::*Click)();
+};
+
+std::unique_ptr<TPointerTool> SelectTool(const TToolContext& context, const TToolStrip&)
+{
+    return std::make_unique<TSelectTool>(context);
+}
+
+// Paints what the palette holds at the release.
+std::unique_ptr<TPointerTool> DrawTool(const TToolContext& context, const TToolStrip& tools)
+{
+    return std::make_unique<TDrawTool>(context, [&tools] { return PaletteChoice(tools); });
+}
+
+template <TObjectKind Kind>
+std::unique_ptr<TPointerTool> ObjectTool(const TToolContext& context, const TToolStrip&)
+{
+    return std::make_unique<TObjectTool>(context, Kind);
+}
+
+const TToolRow ToolRows[] = {
+    {TToolId::Select, SelectTool, &TMainForm::sbSelectClick},
+    {TToolId::Draw, DrawTool, &TMainForm::sbSelectClick},
+    {TToolId::Base, ObjectTool<TObjectKind::Base>, &TMainForm::sbObjectClick},
+    {TToolId::Start, ObjectTool<TObjectKind::Start>, &TMainForm::sbObjectClick},
+    {TToolId::Pill, ObjectTool<TObjectKind::Pill>, &TMainForm::sbObjectClick},
+};
+
+} // namespace
+
+void TMainForm::BuildTools()
+{
+    const TToolContext context{Document, [this] { ChooseSelectTool(); }};
+    for (const TToolRow& row : ToolRows) {
+        FTools[row.Id] = row.Make(context, Tools);
+        ConnectGuarded(Tools.ToolGroup->button(static_cast<int>(row.Id)), &QAbstractButton::clicked, row.Click);
+    }
+    // The gesture under way stays with the tool that took its press.
+    const auto putDown = [this](int id) {
+        TPointerTool* tool = FTools.at(static_cast<TToolId>(id)).get();
+        FDriver.SetTool(tool);
+        grdTiles->viewport()->setCursor(tool->Cursor());
+    };
+    connect(Tools.ToolGroup, &QButtonGroup::idToggled, this, [putDown](int id, bool down) {
+        if (down)
+            putDown(id);
+    });
+    putDown(Tools.ToolGroup->checkedId());
+}
+
+void TMainForm::sbSelectClick()
+{
+    Document.SetRangeSelect(true);
+}
+
+void TMainForm::sbObjectClick()
+{
+    SelectSingleCell();
+}
+
+void TMainForm::SelectSingleCell()
+{
+    Document.SetRangeSelect(false);
+    const TGridRect selection = Document.Selection();
+    Document.SetSelection({selection.Left, selection.Top, selection.Left, selection.Top});
+    UpdateStatus();
+}
+
+void TMainForm::sbBuildingClick()
+{
+    Tools.sbDraw->setChecked(true);
+    sbSelectClick();
+}
+
+void TMainForm::ChooseSelectTool()
+{
+    Tools.sbSelect->setChecked(true);
+    sbSelectClick();
+}
+
+void TMainForm::grdTilesMouseDown(const QPoint& cell, Qt::MouseButton button, Qt::MouseButtons held,
+                                  Qt::KeyboardModifiers modifiers)
+{
+    FDriver.Press(cell, button, held, modifiers);
+}
+
+void TMainForm::grdTilesMouseMove(const QPoint& cell, Qt::MouseButtons held)
+{
+    FDriver.Move(cell);
+    if (FDriver.Tracking() && (held & Qt::LeftButton))
+        grdTiles->ScrollTowardsPointer();
+}
+
+void TMainForm::grdTilesMouseUp(const QPoint& cell, Qt::MouseButton button)
+{
+    FDriver.Release(cell, button);
+}
+
+void TMainForm::grdTilesKeyMove(const QPoint& cell, bool extend)
+{
+    Document.MoveCurrent(cell, extend);
+}
+
+void TMainForm::grdTilesEscape()
+{
+    if (FDriver.Cancel())
+        return;
+    const QPoint current = Document.CurrentCell();
+    Document.Select(current, current);
+}
