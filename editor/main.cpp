@@ -20,7 +20,8 @@
 namespace {
 
 const QPoint WindowPosition(251, 290);
-const QSize OuterSize(724, 514);
+// 724 wide as first laid out, and 26 more for the column of Brush and Fill in the tool strip.
+const QSize OuterSize(750, 514);
 
 } // namespace
 
