@@ -101,3 +101,23 @@ TEST_F(TEditingToolsWindowTest, EscapeDuringAMoveLeavesTheMapAndHidesTheOutline)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TEditingToolsWindowTest, ACommandDuringABrushStrokeEndsTheStrokeFirst)
+{
+    Form.Tools.sbBrush->click();
+    Form.Tools.sbGrass->click();
+    Select({60, 60, 61, 61});
+    Press(20, 20);
+    MoveTo(24, 20);
+    Form.Menu.miEditClear->trigger();
+    Release(24, 20);
+
+    EXPECT_TRUE(Prompts.Errors.empty()) << "no error box";
+    EXPECT_EQ(Map().Cells[22][20], DeepSea) << "the stroke is undone";
+    EXPECT_EQ(LastStep(), "") << "Clear of open sea records no step, and the stroke none";
+    EXPECT_FALSE(Form.Tracking());
+}
+
+} // namespace
