@@ -12,11 +12,14 @@ QString TopLevelErrorText(const QString& message)
     return message;
 }
 
-void ReportUncaughtError(TPrompts& prompts, QWidget* parent, const std::exception& error)
+QString FailureText(const std::exception& error)
 {
     // std::bad_alloc's own text names a type, not the trouble.
-    const QString message = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
-                                ? QStringLiteral("Out of memory")
-                                : QString::fromLocal8Bit(error.what());
-    prompts.Error(parent, QString::fromLatin1(ApplicationTitle), TopLevelErrorText(message));
+    return dynamic_cast<const std::bad_alloc*>(&error) != nullptr ? QStringLiteral("Out of memory")
+                                                                  : QString::fromLocal8Bit(error.what());
+}
+
+void ReportUncaughtError(TPrompts& prompts, QWidget* parent, const std::exception& error)
+{
+    prompts.Error(parent, QString::fromLatin1(ApplicationTitle), TopLevelErrorText(FailureText(error)));
 }

@@ -7,6 +7,9 @@
 class QWidget;
 class TPrompts;
 
+// What the failure says to the user; running out of memory says so.
+QString FailureText(const std::exception& error);
+
 // The failure's message with a full stop added when its last character sorts after ".".
 QString TopLevelErrorText(const QString& message);
 

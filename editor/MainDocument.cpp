@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "DialogFolder.h"
+#include "ErrorReport.h"
 #include "MapView.h"
 #include "Prompts.h"
 #include "main.h"
@@ -76,7 +77,7 @@ bool TMainForm::LoadMap(const QString& name)
     try {
         loaded = TMapDocument::Read(name);
     } catch (const std::exception& error) {
-        FPrompts.Error(this, "Error", QString::fromLocal8Bit(error.what()));
+        FPrompts.Error(this, "Error", FailureText(error));
         return false;
     }
     Document.Replace(std::move(loaded), name);

@@ -2,9 +2,12 @@
 // down, the tool switches, and the map view's mouse and keys on their way to the tools.
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QShortcut>
 #include <QToolButton>
 
+#include "BrushTool.h"
 #include "DrawTool.h"
+#include "FillTool.h"
 #include "MapView.h"
 #include "ObjectTool.h"
 #include "PaletteChoice.h"
@@ -27,10 +30,11 @@ std::unique_ptr<TPointerTool> SelectTool(const TToolContext& context, const TToo
     return std::make_unique<TSelectTool>(context);
 }
 
-// Paints what the palette holds at the release.
-std::unique_ptr<TPointerTool> DrawTool(const TToolContext& context, const TToolStrip& tools)
+// Draw, Brush and Fill paint what the palette holds.
+template <class TTool>
+std::unique_ptr<TPointerTool> PaintingTool(const TToolContext& context, const TToolStrip& tools)
 {
-    return std::make_unique<TDrawTool>(context, [&tools] { return PaletteChoice(tools); });
+    return std::make_unique<TTool>(context, [&tools] { return PaletteChoice(tools); });
 }
 
 template <TObjectKind Kind>
@@ -41,7 +45,9 @@ std::unique_ptr<TPointerTool> ObjectTool(const TToolContext& context, const TToo
 
 const TToolRow ToolRows[] = {
     {TToolId::Select, SelectTool, &TMainForm::sbSelectClick},
-    {TToolId::Draw, DrawTool, &TMainForm::sbSelectClick},
+    {TToolId::Draw, PaintingTool<TDrawTool>, &TMainForm::sbSelectClick},
+    {TToolId::Brush, PaintingTool<TBrushTool>, &TMainForm::sbSelectClick},
+    {TToolId::Fill, PaintingTool<TFillTool>, &TMainForm::sbSelectClick},
     {TToolId::Base, ObjectTool<TObjectKind::Base>, &TMainForm::sbObjectClick},
     {TToolId::Start, ObjectTool<TObjectKind::Start>, &TMainForm::sbObjectClick},
     {TToolId::Pill, ObjectTool<TObjectKind::Pill>, &TMainForm::sbObjectClick},
@@ -51,7 +57,11 @@ const TToolRow ToolRows[] = {
 
 void TMainForm::BuildTools()
 {
-    const TToolContext context{Document, [this] { ChooseSelectTool(); }};
+    const auto outlineChanged = [this](const std::optional<TGridRect>&, const std::optional<TGridRect>& after) {
+        grdTiles->ShowOutline(after);
+        grdTiles->viewport()->setCursor(FDriver.Tool()->Cursor());
+    };
+    const TToolContext context{Document, [this] { ChooseSelectTool(); }, outlineChanged};
     for (const TToolRow& row : ToolRows) {
         FTools[row.Id] = row.Make(context, Tools);
         ConnectGuarded(Tools.ToolGroup->button(static_cast<int>(row.Id)), &QAbstractButton::clicked, row.Click);
@@ -67,6 +77,12 @@ void TMainForm::BuildTools()
             putDown(id);
     });
     putDown(Tools.ToolGroup->checkedId());
+
+    // B and F choose Brush and Fill while the map view has the focus, as in other editors.
+    for (const auto& [key, button] : {std::pair{Qt::Key_B, Tools.sbBrush}, std::pair{Qt::Key_F, Tools.sbFill}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), grdTiles, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
+    }
 }
 
 void TMainForm::sbSelectClick()
@@ -89,7 +105,9 @@ void TMainForm::SelectSingleCell()
 
 void TMainForm::sbBuildingClick()
 {
-    Tools.sbDraw->setChecked(true);
+    // A palette choice puts Draw down, unless Brush or Fill already paints with it.
+    if (!Tools.sbBrush->isChecked() && !Tools.sbFill->isChecked())
+        Tools.sbDraw->setChecked(true);
     sbSelectClick();
 }
 

@@ -357,6 +357,7 @@ void TMapView::paintEvent(QPaintEvent* event)
     painter.translate(-MapOffset());
     for (const QRect& rect : event->region())
         PaintArea(painter, rect.translated(MapOffset()));
+    DrawOutline(painter);
     if (hasFocus())
         DrawFocusRect(painter);
 }
@@ -394,6 +395,48 @@ void TMapView::DrawFocusRect(QPainter& painter) const
     painter.setPen(dotted);
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(CellPixels(FSelection.Current).adjusted(0, 0, -1, -1));
+    painter.restore();
+}
+
+namespace {
+
+QRect CellsOf(const TGridRect& cells)
+{
+    return QRect(QPoint(cells.Left, cells.Top), QPoint(cells.Right, cells.Bottom));
+}
+
+} // namespace
+
+void TMapView::ShowOutline(const std::optional<TGridRect>& outline)
+{
+    if (FOutline)
+        UpdateEdge(*FOutline);
+    FOutline = outline;
+    if (FOutline)
+        UpdateEdge(*FOutline);
+}
+
+void TMapView::UpdateEdge(const TGridRect& cells)
+{
+    // Only the edge changes, so a large block costs four strips of cells, not the whole block.
+    const QRect all = CellsOf(cells);
+    for (const QRect& strip : {QRect(all.topLeft(), QSize(all.width(), 1)), QRect(all.bottomLeft(), QSize(all.width(), 1)),
+                               QRect(all.topLeft(), QSize(1, all.height())), QRect(all.topRight(), QSize(1, all.height()))})
+        viewport()->update(CellsToViewport(strip));
+}
+
+void TMapView::DrawOutline(QPainter& painter) const
+{
+    if (!FOutline)
+        return;
+    const QRect cells = CellsOf(*FOutline);
+    const QRect pixels = CellPixels(cells.topLeft()) | CellPixels(cells.bottomRight());
+    painter.save();
+    // Inverted, like the focus rectangle, so that it shows on every tile.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(pixels.adjusted(1, 1, -1, -1));
     painter.restore();
 }
 

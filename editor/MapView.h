@@ -31,6 +31,9 @@ public:
 
     // The selection to draw, and the current cell, which has the focus rectangle.
     void ShowSelection(const TSelection& selection);
+    // The outline of a block being dragged, drawn over the map; none when no drag is under way.
+    void ShowOutline(const std::optional<TGridRect>& outline);
+    const std::optional<TGridRect>& ShownOutline() const { return FOutline; }
 
     // Whether lines are asked for; cells too small for them are drawn without.
     bool GridLines() const { return FGridLines; }
@@ -140,6 +143,9 @@ private:
     // The picture of the current level, made when first needed; null at the levels that draw tiles.
     TReducedMapPicture* ReducedPicture();
     void DrawFocusRect(QPainter& painter) const;
+    void DrawOutline(QPainter& painter) const;
+    // Repaints the cells on the rectangle's edge, where its outline is drawn.
+    void UpdateEdge(const TGridRect& cells);
     int VisibleRows() const;
 
     const TMap& FMap;
@@ -153,6 +159,7 @@ private:
     // Wheel turns not yet worth a whole zoom step, as touchpads send them.
     int FPendingWheelAngle = 0;
     TSelection FSelection;
+    std::optional<TGridRect> FOutline;
     // Where the pointer is over the viewport, while it is.
     std::optional<QPoint> FPointerPoint;
     std::optional<QPoint> FPointerCell;

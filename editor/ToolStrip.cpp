@@ -16,6 +16,9 @@ namespace {
 
 constexpr int StripHeight = 54;
 constexpr int ButtonHeight = 55;
+// The band of the original buttons, widened by the column of Brush and Fill.
+constexpr int PaintToolPanelWidth = 26;
+constexpr int ButtonBandWidth = 663 + PaintToolPanelWidth;
 
 QString PicturePath(const QString& name)
 {
@@ -99,6 +102,12 @@ const TPanelButton PaletteButtons[] = {
     {&TToolStrip::sbMine, "sbMine", "Mine", "mine", 101, 25, 25, PaletteId(TPaintChoice::MineToggle)},
 };
 
+// Brush above Fill, in a column of small buttons beside Draw.
+const TPanelButton PaintToolButtons[] = {
+    {&TToolStrip::sbBrush, "sbBrush", "Brush (B)", "brush", 0, 0, 26, static_cast<int>(TToolId::Brush)},
+    {&TToolStrip::sbFill, "sbFill", "Fill (F)", "fill", 0, 25, 26, static_cast<int>(TToolId::Fill)},
+};
+
 const TPanelButton FlipButtons[] = {
     {&TToolStrip::sbFlipX, "sbFlipX", "Flip X", "flipx", 2, 0, 26},
     {&TToolStrip::sbFlipY, "sbFlipY", "Flip Y", "flipy", 30, 0, 25},
@@ -123,12 +132,20 @@ QToolButton* AddPanelButton(TToolStrip& strip, QWidget* panel, const TPanelButto
     return button;
 }
 
+// A panel of small buttons that all belong to group, each with its id.
+template <size_t Count>
+QWidget* BuildGroupedPanel(TToolStrip& strip, QWidget* parent, const char* name, int width,
+                           const TPanelButton (&entries)[Count], QButtonGroup* group)
+{
+    QWidget* panel = NewPanel(parent, name, width);
+    for (const TPanelButton& entry : entries)
+        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), group, entry.GroupId);
+    return panel;
+}
+
 QWidget* BuildPalette(TToolStrip& strip, QWidget* parent)
 {
-    QWidget* panel = NewPanel(parent, "Panel3", 156);
-    for (const TPanelButton& entry : PaletteButtons)
-        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), strip.TerrainGroup,
-                entry.GroupId);
+    QWidget* panel = BuildGroupedPanel(strip, parent, "Panel3", 156, PaletteButtons, strip.TerrainGroup);
     strip.sbBuilding->setChecked(true);
     return panel;
 }
@@ -150,7 +167,7 @@ QWidget* BuildButtonBand(TToolStrip& strip, QWidget* parent)
 {
     auto* band = new QWidget(parent);
     band->setObjectName("Panel1");
-    band->setFixedWidth(663);
+    band->setFixedWidth(ButtonBandWidth);
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -162,6 +179,8 @@ QWidget* BuildButtonBand(TToolStrip& strip, QWidget* parent)
                            strip.ToolGroup, TToolId::Select);
     strip.sbDraw = Grouped(NewCaptionedButton(band, "sbDraw", 54, "Draw", "Draw", "draw", 16),
                            strip.ToolGroup, TToolId::Draw);
+    QWidget* paintTools =
+        BuildGroupedPanel(strip, band, "PanelPaintTools", PaintToolPanelWidth, PaintToolButtons, strip.ToolGroup);
     QWidget* palette = BuildPalette(strip, band);
     QWidget* flipPanel = BuildFlipPanel(strip, band);
     strip.sbBase = Grouped(NewCaptionedButton(band, "sbBase", 54, "Base", "Base", "base", 16),
@@ -174,7 +193,7 @@ QWidget* BuildButtonBand(TToolStrip& strip, QWidget* parent)
 
     const std::initializer_list<QWidget*> leftToRight = {
         strip.sbFileOpen, strip.sbFileSave, NewSeparator(band, 3), strip.sbSelect, strip.sbDraw,
-        NewSeparator(band, 3), palette, flipPanel, NewSeparator(band, 3), strip.sbBase, strip.sbStart, strip.sbPill};
+        paintTools, NewSeparator(band, 3), palette, flipPanel, NewSeparator(band, 3), strip.sbBase, strip.sbStart, strip.sbPill};
     for (QWidget* control : leftToRight)
         row->addWidget(control);
     return band;

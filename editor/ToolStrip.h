@@ -22,6 +22,8 @@ struct TToolStrip {
     QButtonGroup* ToolGroup = nullptr;
     QToolButton* sbSelect = nullptr;
     QToolButton* sbDraw = nullptr;
+    QToolButton* sbBrush = nullptr;
+    QToolButton* sbFill = nullptr;
     QToolButton* sbBase = nullptr;
     QToolButton* sbStart = nullptr;
     QToolButton* sbPill = nullptr;
