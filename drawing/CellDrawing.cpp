@@ -23,12 +23,6 @@ constexpr double DirectionTurn = 0.0625 * Pi * 2;
 
 constexpr QRgb ColourBits = 0x00ffffff;
 
-bool ShowsMineMark(const TMap& map, int x, int y)
-{
-    const int code = map.Cells[x][y];
-    return (code >= MinedSwamp && code <= MinedGrass) || !IsEditable(x, y);
-}
-
 // The tile of a base or pill on the cell, or -1. Either covers the whole cell,
 // hiding the terrain and the mine mark, so those are not drawn under it.
 int ObjectTile(const TMap& map, const TObjectLookup& objects, int x, int y)
@@ -137,6 +131,12 @@ void DrawCellRow(QImage& row, const TMap& map, const TObjectLookup& objects, int
     for (int i = 0; i < count; ++i)
         if (selection.contains(firstX + i, y))
             Invert(pixels, i * pitch, size);
+}
+
+bool ShowsMineMark(const TMap& map, int x, int y)
+{
+    const int code = map.Cells[x][y];
+    return (code >= MinedSwamp && code <= MinedGrass) || !IsEditable(x, y);
 }
 
 void DrawCell(QPainter& painter, const TMap& map, int x, int y, const QRect& rect, bool selected,

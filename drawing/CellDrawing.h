@@ -10,6 +10,9 @@ class QPainter;
 class TMap;
 class TObjectLookup;
 
+// Whether cell (x, y) is drawn with the mine mark: a mined code, or any cell of the border band.
+bool ShowsMineMark(const TMap& map, int x, int y);
+
 // Draws cell (x, y) of the map into rect: terrain tile, mine mark, object,
 // then inversion when selected, with the start arrow at zoomPercent. Works on
 // any raster QPainter; touches no pixel outside rect.

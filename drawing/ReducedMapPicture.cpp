@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "CellDrawing.h"
 #include "MapPictures.h"
 #include "Map.h"
 
@@ -12,12 +13,6 @@ namespace {
 constexpr int TileSize = 16;
 constexpr int TileCount = 256;
 const QRect WholeGrid(0, 0, MapSize, MapSize);
-
-bool ShowsMineMark(const TMap& map, int x, int y)
-{
-    const int code = map.Cells[x][y];
-    return (code >= MinedSwamp && code <= MinedGrass) || !IsEditable(x, y);
-}
 
 // For every tile of the 16-pixel sheet, cellSize x cellSize colours: each the
 // mean of the square of the tile that its pixel stands for, rounded.
