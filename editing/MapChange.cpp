@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "CellBlock.h"
 #include "Map.h"
 
 namespace {
@@ -21,17 +22,6 @@ void SetListBytes(TStaticList& list, const std::vector<uint8_t>& bytes)
 }
 
 const uint8_t* FlatCells(const TMap& map) { return &map.Cells[0][0]; }
-
-std::vector<uint8_t> CopyBlock(const uint8_t* cells, const TGridRect& area)
-{
-    std::vector<uint8_t> block;
-    block.reserve(static_cast<size_t>(area.Width()) * area.Height());
-    for (int x = area.Left; x <= area.Right; ++x) {
-        const uint8_t* column = cells + x * MapSize;
-        block.insert(block.end(), column + area.Top, column + area.Bottom + 1);
-    }
-    return block;
-}
 
 // Objects are drawn in their own cell only: every cell that holds one in either state.
 void AddObjectCells(const std::vector<uint8_t>& records, size_t recordSize, std::vector<TCell>& cells)

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "CellBlock.h"
 #include "Map.h"
 
 namespace {
@@ -17,16 +18,6 @@ TGridRect Union(const TGridRect& a, const TGridRect& b)
 {
     return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right),
             std::max(a.Bottom, b.Bottom)};
-}
-
-// The cells of the rectangle, column by column.
-std::vector<uint8_t> CopyCells(const TMap& map, const TGridRect& rect)
-{
-    std::vector<uint8_t> cells(static_cast<size_t>(rect.Width()) * rect.Height());
-    for (int x = rect.Left; x <= rect.Right; ++x)
-        std::memcpy(&cells[static_cast<size_t>(x - rect.Left) * rect.Height()], &map.Cells[x][rect.Top],
-                    rect.Height());
-    return cells;
 }
 
 // Records in the block move by the offset; records under the destination outside it are deleted.
@@ -69,8 +60,8 @@ TEditResult MoveBlock(TMap& map, const TGridRect& block, int dx, int dy)
         return {};
 
     const TGridRect area = Union(block, to);
-    const std::vector<uint8_t> before = CopyCells(map, area);
-    const std::vector<uint8_t> moving = CopyCells(map, block);
+    const std::vector<uint8_t> before = CopyBlock(&map.Cells[0][0], area);
+    const std::vector<uint8_t> moving = CopyBlock(&map.Cells[0][0], block);
     for (int x = block.Left; x <= block.Right; ++x)
         std::memset(&map.Cells[x][block.Top], DeepSea, block.Height());
     for (int x = to.Left; x <= to.Right; ++x)
