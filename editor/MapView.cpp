@@ -319,8 +319,7 @@ QRect TMapView::CellsToViewport(const QRect& cells) const
 
 QRect TMapView::SelectedCells() const
 {
-    const TGridRect rect = FSelection.Rect();
-    return QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right, rect.Bottom));
+    return CellsRect(FSelection.Rect());
 }
 
 bool TMapView::FitsWithoutScrollBars(int mapPixels) const
@@ -398,15 +397,6 @@ void TMapView::DrawFocusRect(QPainter& painter) const
     painter.restore();
 }
 
-namespace {
-
-QRect CellsOf(const TGridRect& cells)
-{
-    return QRect(QPoint(cells.Left, cells.Top), QPoint(cells.Right, cells.Bottom));
-}
-
-} // namespace
-
 void TMapView::ShowOutline(const std::optional<TGridRect>& outline)
 {
     if (FOutline)
@@ -419,7 +409,7 @@ void TMapView::ShowOutline(const std::optional<TGridRect>& outline)
 void TMapView::UpdateEdge(const TGridRect& cells)
 {
     // Only the edge changes, so a large block costs four strips of cells, not the whole block.
-    const QRect all = CellsOf(cells);
+    const QRect all = CellsRect(cells);
     for (const QRect& strip : {QRect(all.topLeft(), QSize(all.width(), 1)), QRect(all.bottomLeft(), QSize(all.width(), 1)),
                                QRect(all.topLeft(), QSize(1, all.height())), QRect(all.topRight(), QSize(1, all.height()))})
         viewport()->update(CellsToViewport(strip));
@@ -429,7 +419,7 @@ void TMapView::DrawOutline(QPainter& painter) const
 {
     if (!FOutline)
         return;
-    const QRect cells = CellsOf(*FOutline);
+    const QRect cells = CellsRect(*FOutline);
     const QRect pixels = CellPixels(cells.topLeft()) | CellPixels(cells.bottomRight());
     painter.save();
     // Inverted, like the focus rectangle, so that it shows on every tile.

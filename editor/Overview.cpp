@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "Map.h"
+#include "Selection.h"
 #include "Thumbnail.h"
 
 namespace {
@@ -74,7 +75,7 @@ void TOverview::SetVisibleCells(const QRect& cells)
 
 void TOverview::SetSelection(const TGridRect& selection)
 {
-    const QRect cells = QRect(QPoint(selection.Left, selection.Top), QPoint(selection.Right, selection.Bottom)) & WholeGrid;
+    const QRect cells = CellsRect(selection) & WholeGrid;
     if (cells == FSelection)
         return;
     FSelection = cells;

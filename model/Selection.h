@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QPoint>
+#include <QRect>
 
 #include "GridRect.h"
 #include "Map.h"
@@ -15,6 +16,12 @@ inline bool IsOnGrid(const QPoint& cell)
 inline QPoint ClampedToGrid(const QPoint& cell)
 {
     return {std::clamp(cell.x(), 0, MapSize - 1), std::clamp(cell.y(), 0, MapSize - 1)};
+}
+
+// The same cells as a QRect, for drawing.
+inline QRect CellsRect(const TGridRect& cells)
+{
+    return QRect(QPoint(cells.Left, cells.Top), QPoint(cells.Right, cells.Bottom));
 }
 
 // The grid's selection: the cell a range grows from and the current cell, which the
