@@ -94,7 +94,10 @@ void TMainForm::ConnectDocument()
     connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ShowPointerCell);
     connect(grdTiles, &TMapView::PointerCellChanged, this, &TMainForm::ShowPointerCell);
     connect(&Document, &TMapDocument::FileNameChanged, this, &TMainForm::ShowCaption);
-    connect(&Document, &TMapDocument::Refused, this, [this] { FPrompts.Beep(); });
+    connect(&Document, &TMapDocument::Refused, this, [this](const QString& reason) {
+        FPrompts.Beep();
+        StatusBar->ShowRefusal(reason);
+    });
 }
 
 void TMainForm::ConnectHandlers()

@@ -62,7 +62,7 @@ bool TMapDocument::Run(const TCommand& command)
 {
     TEditResult result = command(FMap);
     if (result.Refused) {
-        emit Refused();
+        emit Refused(QString::fromStdString(result.Reason));
         return false;
     }
     Show(std::move(result), TModifiedRule::FromResult);
