@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 
@@ -23,6 +24,10 @@ struct TMainMenu {
     QAction* miEditCut = nullptr;
     QAction* miEditCopy = nullptr;
     QAction* miEditPaste = nullptr;
+    QAction* miEditFlipX = nullptr;
+    QAction* miEditFlipY = nullptr;
+    QAction* miEditRotateACW = nullptr;
+    QAction* miEditRotateCW = nullptr;
 
     QAction* miViewThumbnail = nullptr;
     QAction* miViewCheckMap = nullptr;
@@ -32,6 +37,9 @@ struct TMainMenu {
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;
     QAction* miViewFitMap = nullptr;
+
+    // Filled with the pointer tools by BuildToolsMenu.
+    QMenu* Tools = nullptr;
 
     QAction* miHelpAbout = nullptr;
 };

@@ -2,7 +2,6 @@
 // down, the tool switches, and the map view's mouse and keys on their way to the tools.
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QShortcut>
 #include <QToolButton>
 
 #include "BrushTool.h"
@@ -12,6 +11,7 @@
 #include "ObjectTool.h"
 #include "PaletteChoice.h"
 #include "SelectTool.h"
+#include "ToolsMenu.h"
 #include "main.h"
 
 namespace {
@@ -77,12 +77,7 @@ void TMainForm::BuildTools()
             putDown(id);
     });
     putDown(Tools.ToolGroup->checkedId());
-
-    // B and F choose Brush and Fill while the map view has the focus, as in other editors.
-    for (const auto& [key, button] : {std::pair{Qt::Key_B, Tools.sbBrush}, std::pair{Qt::Key_F, Tools.sbFill}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), grdTiles, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
-    }
+    BuildToolsMenu(*Menu.Tools, Tools);
 }
 
 void TMainForm::sbSelectClick()

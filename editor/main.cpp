@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QFont>
@@ -107,7 +109,8 @@ void TMainForm::ConnectHandlers()
     for (QAction* item : {Menu.miFileNew, Menu.miFileOpen, Menu.miFileSave, Menu.miFileSaveAs, Menu.miFileExit,
                           Menu.miEditUndo, Menu.miEditRedo, Menu.miEditSelectAll, Menu.miEditClear,
                           Menu.miEditProperties, Menu.miEditCentreMap, Menu.miEditCut, Menu.miEditCopy,
-                          Menu.miEditPaste})
+                          Menu.miEditPaste, Menu.miEditFlipX, Menu.miEditFlipY, Menu.miEditRotateACW,
+                          Menu.miEditRotateCW})
         connect(item, &QAction::triggered, this, [this] { FDriver.Cancel(); });
     ConnectGuarded(Menu.miFileNew, &QAction::triggered, &TMainForm::miFileNewClick);
     ConnectGuarded(Menu.miFileOpen, &QAction::triggered, &TMainForm::miFileOpenClick);
@@ -136,6 +139,11 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Tools.sbFlipY, &QToolButton::clicked, &TMainForm::sbFlipYClick);
     for (QToolButton* button : {Tools.sbRotateACW, Tools.sbRotateCW})
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbRotateClick);
+    // The Edit items are the buttons' commands: each clicks its button.
+    for (const auto& [item, button] : {std::pair{Menu.miEditFlipX, Tools.sbFlipX}, std::pair{Menu.miEditFlipY, Tools.sbFlipY},
+                                       std::pair{Menu.miEditRotateACW, Tools.sbRotateACW},
+                                       std::pair{Menu.miEditRotateCW, Tools.sbRotateCW}})
+        connect(item, &QAction::triggered, button, &QToolButton::click);
 
     ConnectGuarded(grdTiles, &TMapView::MousePressed, &TMainForm::grdTilesMouseDown);
     ConnectGuarded(grdTiles, &TMapView::MouseMoved, &TMainForm::grdTilesMouseMove);
