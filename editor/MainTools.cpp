@@ -10,6 +10,7 @@
 #include "MapView.h"
 #include "ObjectTool.h"
 #include "PaletteChoice.h"
+#include "PointerPreviewOverlays.h"
 #include "SelectTool.h"
 #include "ToolsMenu.h"
 #include "main.h"
@@ -66,11 +67,18 @@ void TMainForm::BuildTools()
         FTools[row.Id] = row.Make(context, Tools);
         ConnectGuarded(Tools.ToolGroup->button(static_cast<int>(row.Id)), &QAbstractButton::clicked, row.Click);
     }
+    auto* preview = new TPointerPreviewOverlays(*grdTiles, [this] { return FDriver.Tool(); });
+    connect(grdTiles, &TMapView::PointerCellChanged, preview, &TPointerPreviewOverlays::Refresh);
+    connect(&Document, &TMapDocument::CellsChanged, preview, &TPointerPreviewOverlays::Refresh);
+    connect(&Document, &TMapDocument::DocumentReplaced, preview, &TPointerPreviewOverlays::Refresh);
+    connect(Tools.TerrainGroup, &QButtonGroup::idToggled, preview, &TPointerPreviewOverlays::Refresh);
+
     // The gesture under way stays with the tool that took its press.
-    const auto putDown = [this](int id) {
+    const auto putDown = [this, preview](int id) {
         TPointerTool* tool = FTools.at(static_cast<TToolId>(id)).get();
         FDriver.SetTool(tool);
         grdTiles->viewport()->setCursor(tool->Cursor());
+        preview->Refresh();
     };
     connect(Tools.ToolGroup, &QButtonGroup::idToggled, this, [putDown](int id, bool down) {
         if (down)
