@@ -12,6 +12,7 @@
 #include "PaletteChoice.h"
 #include "PointerPreviewOverlays.h"
 #include "SelectTool.h"
+#include "ToolCursors.h"
 #include "ToolsMenu.h"
 #include "main.h"
 
@@ -58,9 +59,18 @@ const TToolRow ToolRows[] = {
 
 void TMainForm::BuildTools()
 {
-    const auto outlineChanged = [this](const std::optional<TGridRect>&, const std::optional<TGridRect>& after) {
+    // The pointer of the tool in use, with the picture of its button.
+    const auto showCursor = [this] {
+        const TPointerTool* tool = FDriver.Tool();
+        for (const auto& [id, each] : FTools)
+            if (each.get() == tool)
+                grdTiles->viewport()->setCursor(
+                    ToolCursor(tool->Cursor(), Tools.ToolGroup->button(static_cast<int>(id))->icon()));
+    };
+    const auto outlineChanged = [this, showCursor](const std::optional<TGridRect>&,
+                                                   const std::optional<TGridRect>& after) {
         grdTiles->ShowOutline(after);
-        grdTiles->viewport()->setCursor(FDriver.Tool()->Cursor());
+        showCursor();
     };
     const TToolContext context{Document, [this] { ChooseSelectTool(); }, outlineChanged};
     for (const TToolRow& row : ToolRows) {
@@ -74,10 +84,9 @@ void TMainForm::BuildTools()
     connect(Tools.TerrainGroup, &QButtonGroup::idToggled, preview, &TPointerPreviewOverlays::Refresh);
 
     // The gesture under way stays with the tool that took its press.
-    const auto putDown = [this, preview](int id) {
-        TPointerTool* tool = FTools.at(static_cast<TToolId>(id)).get();
-        FDriver.SetTool(tool);
-        grdTiles->viewport()->setCursor(tool->Cursor());
+    const auto putDown = [this, preview, showCursor](int id) {
+        FDriver.SetTool(FTools.at(static_cast<TToolId>(id)).get());
+        showCursor();
         preview->Refresh();
     };
     connect(Tools.ToolGroup, &QButtonGroup::idToggled, this, [putDown](int id, bool down) {

@@ -1,5 +1,8 @@
+#include <vector>
+
 #include <QActionGroup>
 #include <QButtonGroup>
+#include <QImage>
 #include <QMenu>
 
 #include "MainFormFixture.h"
@@ -17,6 +20,7 @@ protected:
         return checked ? checked->objectName() : QString();
     }
     QString DownButton() const { return Form.Tools.ToolGroup->checkedButton()->objectName(); }
+    QImage MapCursor() const { return Viewport()->cursor().pixmap().toImage(); }
 
     void Fill(const TGridRect& cells, uint8_t code)
     {
@@ -47,6 +51,7 @@ TEST_F(TToolsMenuTest, ItemsKeysAndButtonsChooseTheSameTool)
     ASSERT_EQ(Form.Menu.Tools->actions().size(), static_cast<qsizetype>(std::size(tools)));
     EXPECT_EQ(CheckedItem(), "miToolsSelect") << "Select is down at start";
     Form.grdTiles->setFocus();
+    std::vector<QImage> cursors;
     for (const auto& tool : tools) {
         QAction* item = Item(tool.Item);
         ASSERT_NE(item, nullptr) << tool.Item;
@@ -58,15 +63,22 @@ TEST_F(TToolsMenuTest, ItemsKeysAndButtonsChooseTheSameTool)
         EXPECT_EQ(DownButton(), tool.Button) << "key " << tool.Item;
         EXPECT_EQ(CheckedItem(), tool.Item) << "key";
         EXPECT_EQ(Form.Document.RangeSelect(), tool.RangeSelect) << tool.Item << ": the button's handler ran";
+        const QImage cursor = MapCursor();
+        EXPECT_FALSE(cursor.isNull()) << tool.Item << ": a pointer of our own";
+        for (const QImage& other : cursors)
+            EXPECT_NE(cursor, other) << tool.Item << ": each tool its own pointer";
+        cursors.push_back(cursor);
 
         Form.Tools.sbSelect->click();
         item->trigger();
         EXPECT_EQ(DownButton(), tool.Button) << "item " << tool.Item;
         EXPECT_EQ(CheckedItem(), tool.Item) << "item";
+        EXPECT_EQ(MapCursor(), cursor) << tool.Item << ": the same pointer by item as by key";
 
         Form.Tools.sbSelect->click();
         Form.findChild<QToolButton*>(tool.Button)->click();
         EXPECT_EQ(CheckedItem(), tool.Item) << "button";
+        EXPECT_EQ(MapCursor(), cursor) << tool.Item << ": and by button";
     }
 
     // A right press goes back to Select without any button being clicked.
