@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "FileExtension.h"
 #include "ObjectRules.h"
 
 namespace {
@@ -91,10 +92,7 @@ std::string RemovedObjectsNote(const TRemovedObjects& removed)
         parts.push_back(Counted(removed.Starts, "start", "starts"));
     if (parts.empty())
         return {};
-    std::string note;
-    for (size_t i = 0; i < parts.size(); ++i)
-        note += (i == 0 ? "" : i + 1 == parts.size() ? " and " : ", ") + parts[i];
-    return note + (removed.Total() == 1 ? " removed: its terrain cannot carry it"
+    return ListInWords(parts, "and") + (removed.Total() == 1 ? " removed: its terrain cannot carry it"
                                         : " removed: their terrain cannot carry them");
 }
 
