@@ -173,7 +173,8 @@ void TMainForm::ShowCaption(const QString& fileName)
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified(),
+                    QString::fromStdString(RemovedObjectsNote(Document.RemovedObjects())));
 }
 
 void TMainForm::ShowPointerCell()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapFixtures.h"
 #include "OutputLines.h"
 #include "ScratchFolder.h"
 
@@ -136,6 +137,8 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
     WriteBytes(Dir / "short.map", TBytes(11, 'B'));
     const std::string missing = (Dir / "missing.map").string();
     const std::string unwritable = (Dir / "no-folder" / "out.map").string();
+    const std::string full = (Dir / "full.map").string();
+    WriteBytes(full, FileThatSavesLonger(16 << 20));
 
     const struct {
         std::string Arguments;
@@ -146,6 +149,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         {"dump " + (Dir / "short.map").string(), 1, "gridmoor-map: Invalid bmap file\n"},
         {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
+        {"resave " + full + " " + full, 1, "gridmoor-map: Cannot save " + full + ": the map would take 16777217 bytes"},
         {"check " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
         {"", 2, UsageFirstLine},
         {"frobnicate " + good, 2, "gridmoor-map: unknown command frobnicate\n" + std::string(UsageFirstLine)},
@@ -167,6 +171,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart);
         EXPECT_EQ(result.Out, "");
     }
+    EXPECT_EQ(ReadBytes(full), FileThatSavesLonger(16 << 20)) << "the refused save leaves the file as it was";
 }
 
 TEST_F(CommandLine, OptionsGoAnywhereAndDoubleDashEndsThem)
