@@ -26,10 +26,11 @@ int ZoomLevelOf(int cellSize)
     return static_cast<int>(std::find(ZoomCellSizes.begin(), ZoomCellSizes.end(), cellSize) - ZoomCellSizes.begin());
 }
 
-// The land's bounding box in cells; a map without land has it everywhere.
+// The land's bounding box in cells; a map without land has it everywhere. A stray
+// object or cell in the band would pull the view off the land.
 QRect LandCells(const TMap& map)
 {
-    const TContentBounds bounds = ContentBounds(map);
+    const TContentBounds bounds = EditableContentBounds(map);
     if (bounds.IsEmpty())
         return WholeGrid;
     return QRect(QPoint(bounds.MinX, bounds.MinY), QPoint(bounds.MaxX, bounds.MaxY));
