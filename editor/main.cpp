@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QSettings>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "ErrorReport.h"
 #include "MapView.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "StatusPanels.h"
 #include "ZoomActions.h"
 #include "aboutD.h"
@@ -38,8 +40,11 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     ConnectDocument();
     ConnectHandlers();
     ConnectPanels();
-    move(WindowPosition);
-    resize(OuterSize);
+    RestoreSettings();
+    if (!FPlacementRestored) {
+        move(WindowPosition);
+        resize(OuterSize);
+    }
 
     ShowCaption(Document.FileName());
     UpdateStatus();
@@ -78,6 +83,9 @@ void TMainForm::BuildLayout()
     BuildPanels();
     Menu = BuildMainMenu(*menus, Document.History(), *OverviewDock->toggleViewAction());
     StatusBar = new TStatusPanels(this);
+    // On a screen narrower than its panels, the status bar cuts the last of them rather
+    // than push the window off the screen.
+    StatusBar->setSizePolicy(QSizePolicy::Ignored, StatusBar->sizePolicy().verticalPolicy());
     setStatusBar(StatusBar);
     grdTiles->setFocus();
 }
@@ -107,6 +115,7 @@ void TMainForm::ConnectHandlers()
     // A key may choose a command while a drag is under way: the drag ends first, without
     // its action, so the command finds the document as the drag's press found it.
     for (QAction* item : {Menu.miFileNew, Menu.miFileOpen, Menu.miFileSave, Menu.miFileSaveAs, Menu.miFileExit,
+                          Menu.miFileClearRecent,
                           Menu.miEditUndo, Menu.miEditRedo, Menu.miEditSelectAll, Menu.miEditClear,
                           Menu.miEditProperties, Menu.miEditCentreMap, Menu.miEditCut, Menu.miEditCopy,
                           Menu.miEditPaste, Menu.miEditFlipX, Menu.miEditFlipY, Menu.miEditRotateACW,
@@ -117,6 +126,7 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
+    ConnectGuarded(Menu.miFileClearRecent, &QAction::triggered, &TMainForm::miFileClearRecentClick);
     ConnectGuarded(Menu.miEditSelectAll, &QAction::triggered, &TMainForm::miEditSelectAllClick);
     ConnectGuarded(Menu.miEditClear, &QAction::triggered, &TMainForm::miEditClearClick);
     ConnectGuarded(Menu.miEditCentreMap, &QAction::triggered, &TMainForm::miEditCentreMapClick);
@@ -184,7 +194,8 @@ void TMainForm::ShowCaption(const QString& fileName)
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified(),
+                    QString::fromStdString(RemovedObjectsNote(Document.RemovedObjects())));
 }
 
 void TMainForm::ShowPointerCell()
@@ -197,6 +208,7 @@ void TMainForm::miViewGridClick()
     const bool on = !grdTiles->GridLines();
     grdTiles->SetGridLines(on);
     Menu.miViewGrid->setChecked(on);
+    QSettings().setValue(SettingsKey::GridLines, on);
 }
 
 void TMainForm::miHelpAboutClick()
@@ -218,6 +230,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FitOuterSize()
 {
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull())
+    if (!FPlacementRestored && !frame.isNull())
         resize(OuterSize - frame);
+    KeepOnScreen();
 }
