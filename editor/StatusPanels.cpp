@@ -16,6 +16,8 @@ constexpr int BarHeight = 22;
 // The pixels of the bar's height that its layout keeps above and below the panels.
 constexpr int BarPadding = 5;
 constexpr char ModifiedMark[] = "  Modified";
+// Long enough to read a sentence, short enough not to outstay the next edit.
+constexpr int RefusalMilliseconds = 4000;
 
 QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
 {
@@ -169,4 +171,10 @@ void TStatusPanels::ShowZoom(double zoomPercent)
 QString TStatusPanels::PanelText(int panel) const
 {
     return FPanels.at(panel)->text();
+}
+
+void TStatusPanels::ShowRefusal(const QString& reason)
+{
+    if (!reason.isEmpty())
+        showMessage(reason, RefusalMilliseconds);
 }

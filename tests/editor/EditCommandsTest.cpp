@@ -97,6 +97,7 @@ TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
 
     ClickCell(100, 100);
     EXPECT_EQ(Prompts.Beeps, 1);
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "A pill cannot stand on Deep Sea") << "the beep says why";
     EXPECT_TRUE(SameTerrain(before, Map()));
     EXPECT_EQ(Map().Pills.Count(), 0);
     EXPECT_FALSE(Modified());
