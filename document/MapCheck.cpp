@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Balance.h"
 #include "ObjectRules.h"
 
 namespace {
@@ -297,5 +298,7 @@ std::vector<TFinding> CheckMap(const TMap& map)
     CheckObjects(map, map.Starts, StartKind, CheckStartValues, findings);
     CheckSharedCells(map, findings);
     CheckBorderTerrain(map, findings);
+    for (TFinding& finding : BalanceFindings(map))
+        findings.AddAt(finding.Severity, finding.Cell->X, finding.Cell->Y, finding.Code, std::move(finding.Text));
     return std::move(findings).Sorted();
 }
