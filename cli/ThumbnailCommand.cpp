@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr TOutputFormat<TImageFormat> ThumbnailFormats[] = {
-    {".bmp", TImageFormat::Bmp}, {".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 constexpr TOutputFormat<TImageFormat> JpegFormats[] = {{".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 
 } // namespace

@@ -27,6 +27,10 @@ struct TMainMenu {
     QAction* miEditCut = nullptr;
     QAction* miEditCopy = nullptr;
     QAction* miEditPaste = nullptr;
+    QAction* miEditFlipX = nullptr;
+    QAction* miEditFlipY = nullptr;
+    QAction* miEditRotateACW = nullptr;
+    QAction* miEditRotateCW = nullptr;
 
     QAction* miViewThumbnail = nullptr;
     QAction* miViewCheckMap = nullptr;
@@ -36,6 +40,9 @@ struct TMainMenu {
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;
     QAction* miViewFitMap = nullptr;
+
+    // Filled with the pointer tools by BuildToolsMenu.
+    QMenu* Tools = nullptr;
 
     QAction* miHelpAbout = nullptr;
 };

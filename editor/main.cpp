@@ -1,5 +1,7 @@
 #include "main.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QFont>
@@ -102,7 +104,10 @@ void TMainForm::ConnectDocument()
     connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ShowPointerCell);
     connect(grdTiles, &TMapView::PointerCellChanged, this, &TMainForm::ShowPointerCell);
     connect(&Document, &TMapDocument::FileNameChanged, this, &TMainForm::ShowCaption);
-    connect(&Document, &TMapDocument::Refused, this, [this] { FPrompts.Beep(); });
+    connect(&Document, &TMapDocument::Refused, this, [this](const QString& reason) {
+        FPrompts.Beep();
+        StatusBar->ShowRefusal(reason);
+    });
 }
 
 void TMainForm::ConnectHandlers()
@@ -113,7 +118,8 @@ void TMainForm::ConnectHandlers()
                           Menu.miFileClearRecent,
                           Menu.miEditUndo, Menu.miEditRedo, Menu.miEditSelectAll, Menu.miEditClear,
                           Menu.miEditProperties, Menu.miEditCentreMap, Menu.miEditCut, Menu.miEditCopy,
-                          Menu.miEditPaste})
+                          Menu.miEditPaste, Menu.miEditFlipX, Menu.miEditFlipY, Menu.miEditRotateACW,
+                          Menu.miEditRotateCW})
         connect(item, &QAction::triggered, this, [this] { FDriver.Cancel(); });
     ConnectGuarded(Menu.miFileNew, &QAction::triggered, &TMainForm::miFileNewClick);
     ConnectGuarded(Menu.miFileOpen, &QAction::triggered, &TMainForm::miFileOpenClick);
@@ -143,6 +149,11 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Tools.sbFlipY, &QToolButton::clicked, &TMainForm::sbFlipYClick);
     for (QToolButton* button : {Tools.sbRotateACW, Tools.sbRotateCW})
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbRotateClick);
+    // The Edit items are the buttons' commands: each clicks its button.
+    for (const auto& [item, button] : {std::pair{Menu.miEditFlipX, Tools.sbFlipX}, std::pair{Menu.miEditFlipY, Tools.sbFlipY},
+                                       std::pair{Menu.miEditRotateACW, Tools.sbRotateACW},
+                                       std::pair{Menu.miEditRotateCW, Tools.sbRotateCW}})
+        connect(item, &QAction::triggered, button, &QToolButton::click);
 
     ConnectGuarded(grdTiles, &TMapView::MousePressed, &TMainForm::grdTilesMouseDown);
     ConnectGuarded(grdTiles, &TMapView::MouseMoved, &TMainForm::grdTilesMouseMove);
@@ -183,7 +194,8 @@ void TMainForm::ShowCaption(const QString& fileName)
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified(),
+                    QString::fromStdString(RemovedObjectsNote(Document.RemovedObjects())));
 }
 
 void TMainForm::ShowPointerCell()

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapFixtures.h"
 #include "OutputLines.h"
 #include "ScratchFolder.h"
 
@@ -137,6 +138,8 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
     const std::string tooShort = (Dir / "short.map").string();
     const std::string missing = (Dir / "missing.map").string();
     const std::string unwritable = (Dir / "no-folder" / "out.map").string();
+    const std::string full = (Dir / "full.map").string();
+    WriteBytes(full, FileThatSavesLonger(16 << 20));
 
     const struct {
         std::string Arguments;
@@ -149,6 +152,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         {"resave " + good + " " + unwritable, 1,
          "gridmoor-map: " + unwritable + ": Cannot create file " + unwritable + "\n"},
         {"thumbnail " + good + " " + unwritable + ".bmp", 1, "gridmoor-map: " + unwritable + ".bmp: "},
+        {"resave " + full + " " + full, 1, "gridmoor-map: " + full + ": Cannot save " + full + ": the map would take 16777217 bytes"},
         {"check " + missing, 1, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n"},
         {"", 2, "gridmoor-map: no command given\n" + std::string(UsageFirstLine)},
         {"frobnicate " + good, 2, "gridmoor-map: unknown command frobnicate\n" + std::string(UsageFirstLine)},
@@ -169,6 +173,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart);
         EXPECT_EQ(result.Out, "");
     }
+    EXPECT_EQ(ReadBytes(full), FileThatSavesLonger(16 << 20)) << "the refused save leaves the file as it was";
 }
 
 TEST_F(CommandLine, OptionsGoAnywhereAndDoubleDashEndsThem)

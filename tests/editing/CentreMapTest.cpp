@@ -88,9 +88,7 @@ TEST(CentreMap, ObjectsTravelWithTheirCells)
     AddPill(map, 21, 22); // on Forest, as a file may bring it
     AddBase(map, 28, 27);
 
-    const TEditResult result = CentreMap(map);
-    ExpectMoved(result);
-    RunObjectCheck(map, result);
+    ExpectMoved(RunChecked(map, CentreMap));
 
     EXPECT_EQ(map.Pills.Count(), 0);
     ASSERT_EQ(map.Bases.Count(), 1);
