@@ -229,8 +229,12 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FitOuterSize()
 {
+    if (FFrameFitted)
+        return;
     const QSize frame = frameGeometry().size() - size();
-    if (!FPlacementRestored && !frame.isNull())
-        resize(OuterSize - frame);
+    FFrameFitted = !frame.isNull();
+    // The status bar gives way only to a small screen: a first run shows all its panels.
+    if (!FPlacementRestored)
+        resize((OuterSize - frame).expandedTo(QSize(StatusBar->minimumSizeHint().width(), 0)));
     KeepOnScreen();
 }

@@ -160,6 +160,8 @@ private:
     bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
+    // Once the window system has told the frame's size, which may come after the first
+    // paint; until then every move of the window tries again.
     void FitOuterSize();
     void BringToFront();
     // The window's place, its panels and the grid lines as the last run left them; the
@@ -183,6 +185,7 @@ private:
     bool FCheckInSight = false;
     bool FCheckPosted = false;
     bool FShownBefore = false;
+    bool FFrameFitted = false;
     bool FPlacementRestored = false;
     TRecentFiles FRecentFiles;
 };
