@@ -11,6 +11,9 @@ class TMap;
 // base on its cell, and a start hides a base.
 QImage BuildThumbnail(const TMap& map);
 
+// The colour table of every thumbnail.
+const QList<QRgb>& ThumbnailColourTable();
+
 enum class TImageFormat { Bmp, Jpeg };
 
 // Writes the picture as an 8-bit BMP or a quality 90 baseline JPEG, replacing
