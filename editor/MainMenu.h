@@ -9,6 +9,7 @@ class QUndoStack;
 struct TMainMenu {
     QAction* miFileNew = nullptr;
     QAction* miFileOpen = nullptr;
+    QAction* miFileBrowse = nullptr;
     QAction* miFileSave = nullptr;
     QAction* miFileSaveAs = nullptr;
     QAction* miFileExit = nullptr;

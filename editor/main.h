@@ -20,6 +20,7 @@
 
 class QDockWidget;
 class TCheckPanel;
+class TMapBrowser;
 class TMapView;
 class TOverview;
 class TPrompts;
@@ -80,6 +81,10 @@ public:
 
     void miFileNewClick();
     void miFileOpenClick();
+    // Asks for a folder and shows its maps in the browser window.
+    void miFileBrowseClick();
+    // Opens a map the browser asks for, as Open would, and brings the window forward.
+    void OpenFromBrowser(const QString& path);
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();
@@ -123,6 +128,8 @@ public:
     QDockWidget* OverviewDock = nullptr;
     TOverview* Overview = nullptr;
     TCheckPanel* CheckPanel = nullptr;
+    // Made the first time it is asked for.
+    TMapBrowser* Browser = nullptr;
 
 protected:
     bool event(QEvent* event) override;
