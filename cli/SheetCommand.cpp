@@ -1,5 +1,3 @@
-#include <optional>
-
 #include <QGuiApplication>
 
 #include "CollectionCommand.h"
@@ -17,23 +15,18 @@ constexpr TOutputFormat<TSheetFormat> SheetFormats[] = {{".png", TSheetFormat::P
 constexpr int DefaultColumns = 8;
 constexpr int DefaultSize = 128;
 
-// The names under the pictures need fonts, and fonts an application; it needs no display.
-class TFontsWithoutDisplay {
-public:
-    TFontsWithoutDisplay()
-    {
-        if (!QCoreApplication::instance())
-            FApplication.emplace(FArgc, FArgv);
-    }
-
-private:
-    int FArgc = 3;
-    char FName[13] = "gridmoor-map";
-    char FPlatformOption[10] = "-platform";
-    char FPlatform[10] = "offscreen";
-    char* FArgv[4] = {FName, FPlatformOption, FPlatform, nullptr};
-    std::optional<QGuiApplication> FApplication;
-};
+// The names under the pictures need fonts, and fonts an application, which needs no
+// display. It stays to the end of the process: Qt takes no second application once
+// the first is gone, and a test runs many commands.
+void ProvideFonts()
+{
+    if (QCoreApplication::instance())
+        return;
+    static int argc = 3;
+    static char name[] = "gridmoor-map", platformOption[] = "-platform", platform[] = "offscreen";
+    static char* argv[] = {name, platformOption, platform, nullptr};
+    new QGuiApplication(argc, argv);
+}
 
 } // namespace
 
@@ -55,7 +48,7 @@ int RunSheet(const TParsedArgs& args, std::ostream&, std::ostream& err)
         err << "gridmoor-map: no map to put on " << output << '\n';
         return ExitFileFailed;
     }
-    const TFontsWithoutDisplay fonts;
+    ProvideFonts();
     const QImage sheet = TContactSheet(int(entries.size()), columns, size).Draw(entries);
     if (!ReportingFailure(err, [&] { ReplaceFile(output, EncodePng(sheet)); }))
         return ExitFileFailed;

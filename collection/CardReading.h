@@ -7,5 +7,5 @@
 
 class TCardCache;
 
-// The cards of the files, read on the global thread pool, in the order of the files.
+// The cards of the files, read on as many threads as the machine runs, in the order of the files.
 QList<TMapCard> ReadMapCards(const QStringList& files, const TCardCache* cache = nullptr);
