@@ -17,15 +17,19 @@ QByteArray PackThumbnail(const QImage& thumbnail)
     QByteArray indices(PixelCount, Qt::Uninitialized);
     for (int y = 0; y < MapSize; ++y)
         std::memcpy(indices.data() + y * MapSize, thumbnail.constScanLine(y), MapSize);
-    return qCompress(indices);
+    QByteArray packed = qCompress(indices);
+    // qCompress leaves room for the worst case; a collection keeps thousands of these.
+    packed.squeeze();
+    return packed;
 }
 
 QImage UnpackThumbnail(const QByteArray& packed)
 {
     const QByteArray indices = qUncompress(packed);
-    const int colours = ThumbnailColourTable().size();
-    if (indices.size() != PixelCount ||
-        std::any_of(indices.begin(), indices.end(), [&](char index) { return uchar(index) >= colours; }))
+    if (indices.size() != PixelCount)
+        return {};
+    const auto* first = reinterpret_cast<const uchar*>(indices.constData());
+    if (*std::max_element(first, first + PixelCount) >= ThumbnailColourTable().size())
         return {};
     QImage thumbnail(MapSize, MapSize, QImage::Format_Indexed8);
     thumbnail.setColorTable(ThumbnailColourTable());
