@@ -6,6 +6,7 @@
 #include <QFileInfo>
 
 #include "CardReading.h"
+#include "Commands.h"
 #include "MapFolder.h"
 
 namespace {
@@ -45,8 +46,7 @@ TCollectionRead ReadCollection(const TParsedArgs& args, std::ostream& err)
                      [key](const TMapCard& left, const TMapCard& right) { return CardBefore(left, right, key); });
     for (const TMapCard& card : std::as_const(read.Cards))
         if (card.State == TMapCard::TState::Failed) {
-            err << "gridmoor-map: " << QFile::encodeName(card.Path).constData() << ": "
-                << card.Failure.toLocal8Bit().constData() << '\n';
+            ReportFileFailure(err, QFile::encodeName(card.Path).toStdString(), card.Failure.toLocal8Bit().constData());
             read.AnyFailed = true;
         }
     return read;

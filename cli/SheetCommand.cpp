@@ -50,7 +50,7 @@ int RunSheet(const TParsedArgs& args, std::ostream&, std::ostream& err)
     }
     ProvideFonts();
     const QImage sheet = TContactSheet(int(entries.size()), columns, size).Draw(entries);
-    if (!ReportingFailure(err, [&] { ReplaceFile(output, EncodePng(sheet)); }))
+    if (!ReportingFailure(err, output, [&] { ReplaceFile(output, EncodePng(sheet)); }))
         return ExitFileFailed;
     return read.AnyFailed ? ExitFileFailed : 0;
 }

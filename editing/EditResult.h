@@ -26,7 +26,7 @@ inline TCell CellAt(int x, int y)
 //   TerrainCells   repaint the 3 x 3 block around each (the cell's tile depends on its neighbours)
 //   ObjectCells    repaint the cell alone (an object was placed or removed there)
 //   Modified       set the document's Modified flag
-//   CheckObjects   run RemoveInvalidObjects and repaint the cells it returns
+//   CheckObjects   run the object rule (RunWithObjectRule) on the objects the edit touched
 //   Selection      set the grid's selection
 //   WholeView      repaint the whole view (used instead of cell lists)
 //   RefreshStatus  call UpdateStatus, last

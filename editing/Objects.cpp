@@ -22,21 +22,6 @@ TEditResult ToggleRecord(TStaticList& list, int existing, const TRecord& fresh)
     return result;
 }
 
-template <class TRecord>
-void DropUncarried(const TMap& map, TStaticList& list, bool (*carries)(uint8_t), std::vector<TCell>& dropped)
-{
-    int k = 0;
-    while (k < list.Count()) {
-        const TRecord& record = list.Item<TRecord>(k);
-        if (carries(map.Cells[record.X][record.Y])) {
-            ++k;
-        } else {
-            dropped.push_back({record.X, record.Y});
-            list.Delete(k);
-        }
-    }
-}
-
 } // namespace
 
 TEditResult ToggleBase(TMap& map, int x, int y)
@@ -67,13 +52,4 @@ TEditResult ToggleStart(TMap& map, int x, int y)
         return TEditResult::Refusal();
     const TCell cell = CellAt(x, y);
     return ToggleRecord(map.Starts, map.FindStart(x, y), TStartInfo{cell.X, cell.Y, 0});
-}
-
-std::vector<TCell> RemoveInvalidObjects(TMap& map)
-{
-    std::vector<TCell> dropped;
-    DropUncarried<TPillInfo>(map, map.Pills, CarriesPillOrBase, dropped);
-    DropUncarried<TBaseInfo>(map, map.Bases, CarriesPillOrBase, dropped);
-    DropUncarried<TStartInfo>(map, map.Starts, CarriesStart, dropped);
-    return dropped;
 }

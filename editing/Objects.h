@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "EditResult.h"
 #include "Map.h"
 #include "ObjectRules.h"
@@ -13,7 +11,3 @@
 TEditResult ToggleBase(TMap& map, int x, int y);
 TEditResult TogglePill(TMap& map, int x, int y);
 TEditResult ToggleStart(TMap& map, int x, int y);
-
-// Deletes every pill, base and start whose terrain no longer carries it, keeping the
-// order of the others, and returns the cells they stood on.
-std::vector<TCell> RemoveInvalidObjects(TMap& map);

@@ -39,6 +39,9 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     QMenu& file = *bar.addMenu("&File");
     menu.miFileNew = AddItem(file, "miFileNew", "&New", StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
     menu.miFileOpen = AddItem(file, "miFileOpen", "&Open...", StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    menu.miFileRecent = file.addMenu("Open &Recent");
+    menu.miFileRecent->setObjectName("miFileRecent");
+    menu.miFileClearRecent = AddItem(*menu.miFileRecent, "miFileClearRecent", "Clear Menu");
     menu.miFileBrowse = AddItem(file, "miFileBrowse", "&Browse Maps...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     menu.miFileSave = AddItem(file, "miFileSave", "&Save", StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...",

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 
@@ -9,6 +10,9 @@ class QUndoStack;
 struct TMainMenu {
     QAction* miFileNew = nullptr;
     QAction* miFileOpen = nullptr;
+    // The recent maps above a separator and Clear Menu, filled by the window.
+    QMenu* miFileRecent = nullptr;
+    QAction* miFileClearRecent = nullptr;
     QAction* miFileBrowse = nullptr;
     QAction* miFileSave = nullptr;
     QAction* miFileSaveAs = nullptr;

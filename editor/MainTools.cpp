@@ -138,6 +138,8 @@ void TMainForm::grdTilesMouseUp(const QPoint& cell, Qt::MouseButton button)
 void TMainForm::grdTilesKeyMove(const QPoint& cell, bool extend)
 {
     Document.MoveCurrent(cell, extend);
+    // As a drag does, so the status bar never names a cell that is no longer the current one.
+    UpdateStatus();
 }
 
 void TMainForm::grdTilesEscape()

@@ -143,11 +143,12 @@ void TStatusPanels::FitToFont()
                                                  ZoomTexts()));
 }
 
-void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified)
+void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)
 {
     FPanels[SelectionPanel]->setText(SelectionText(selection));
     FPanels[CountsPanel]->setText(CountsText(map));
-    FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+    const QString mark = modified ? ModifiedMark : "";
+    FPanels[ModifiedPanel]->setText(note.isEmpty() ? mark : mark + "   " + note);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)

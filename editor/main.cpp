@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QSettings>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +14,7 @@
 #include "ErrorReport.h"
 #include "MapView.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "StatusPanels.h"
 #include "ZoomActions.h"
 #include "aboutD.h"
@@ -36,8 +38,11 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     ConnectDocument();
     ConnectHandlers();
     ConnectPanels();
-    move(WindowPosition);
-    resize(OuterSize);
+    RestoreSettings();
+    if (!FPlacementRestored) {
+        move(WindowPosition);
+        resize(OuterSize);
+    }
 
     ShowCaption(Document.FileName());
     UpdateStatus();
@@ -76,6 +81,9 @@ void TMainForm::BuildLayout()
     BuildPanels();
     Menu = BuildMainMenu(*menus, Document.History(), *OverviewDock->toggleViewAction());
     StatusBar = new TStatusPanels(this);
+    // On a screen narrower than its panels, the status bar cuts the last of them rather
+    // than push the window off the screen.
+    StatusBar->setSizePolicy(QSizePolicy::Ignored, StatusBar->sizePolicy().verticalPolicy());
     setStatusBar(StatusBar);
     grdTiles->setFocus();
 }
@@ -102,6 +110,7 @@ void TMainForm::ConnectHandlers()
     // A key may choose a command while a drag is under way: the drag ends first, without
     // its action, so the command finds the document as the drag's press found it.
     for (QAction* item : {Menu.miFileNew, Menu.miFileOpen, Menu.miFileSave, Menu.miFileSaveAs, Menu.miFileExit,
+                          Menu.miFileClearRecent,
                           Menu.miEditUndo, Menu.miEditRedo, Menu.miEditSelectAll, Menu.miEditClear,
                           Menu.miEditProperties, Menu.miEditCentreMap, Menu.miEditCut, Menu.miEditCopy,
                           Menu.miEditPaste})
@@ -112,6 +121,7 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
+    ConnectGuarded(Menu.miFileClearRecent, &QAction::triggered, &TMainForm::miFileClearRecentClick);
     ConnectGuarded(Menu.miEditSelectAll, &QAction::triggered, &TMainForm::miEditSelectAllClick);
     ConnectGuarded(Menu.miEditClear, &QAction::triggered, &TMainForm::miEditClearClick);
     ConnectGuarded(Menu.miEditCentreMap, &QAction::triggered, &TMainForm::miEditCentreMapClick);
@@ -174,7 +184,8 @@ void TMainForm::ShowCaption(const QString& fileName)
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified(),
+                    QString::fromStdString(RemovedObjectsNote(Document.RemovedObjects())));
 }
 
 void TMainForm::ShowPointerCell()
@@ -187,6 +198,7 @@ void TMainForm::miViewGridClick()
     const bool on = !grdTiles->GridLines();
     grdTiles->SetGridLines(on);
     Menu.miViewGrid->setChecked(on);
+    QSettings().setValue(SettingsKey::GridLines, on);
 }
 
 void TMainForm::miHelpAboutClick()
@@ -208,6 +220,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FitOuterSize()
 {
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull())
+    if (!FPlacementRestored && !frame.isNull())
         resize(OuterSize - frame);
+    KeepOnScreen();
 }
