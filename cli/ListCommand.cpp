@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdio>
+
 #include <QFile>
 
 #include "CheckCommand.h"
@@ -11,12 +14,21 @@ std::string FileName(const TMapCard& card)
     return QFile::encodeName(card.Path).toStdString();
 }
 
+// To one decimal, rounded down, so 95.0 shows only for a map that counts as symmetric.
+std::string PercentText(double percent)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", std::floor(percent * 10) / 10);
+    return text;
+}
+
 void PrintCardLine(std::ostream& out, const TMapCard& card)
 {
     const TMapSummary& facts = card.Summary;
     out << FileName(card) << ": pills " << facts.Pills << ", bases " << facts.Bases << ", starts " << facts.Starts
         << ", land cells " << facts.LandCells << ", errors " << facts.Errors << ", warnings " << facts.Warnings
-        << ", notes " << facts.Notes << '\n';
+        << ", notes " << facts.Notes << ", symmetry " << SymmetryModeCode(facts.Symmetry) << ' '
+        << PercentText(facts.SymmetryPercent) << "%\n";
 }
 
 void PrintCardJson(std::ostream& out, const TMapCard& card)
@@ -24,7 +36,9 @@ void PrintCardJson(std::ostream& out, const TMapCard& card)
     const TMapSummary& facts = card.Summary;
     out << "{\"file\":" << JsonString(FileName(card)) << ",\"pills\":" << facts.Pills << ",\"bases\":" << facts.Bases
         << ",\"starts\":" << facts.Starts << ",\"land\":" << facts.LandCells << ",\"errors\":" << facts.Errors
-        << ",\"warnings\":" << facts.Warnings << ",\"notes\":" << facts.Notes << "}\n";
+        << ",\"warnings\":" << facts.Warnings << ",\"notes\":" << facts.Notes
+        << ",\"symmetry\":" << JsonString(SymmetryModeCode(facts.Symmetry))
+        << ",\"symmetryPercent\":" << PercentText(facts.SymmetryPercent) << "}\n";
 }
 
 } // namespace

@@ -12,14 +12,14 @@
 namespace {
 
 constexpr quint32 EntryMagic = 0x474D4344; // "GMCD"
-constexpr quint16 EntryVersion = 1;
+constexpr quint16 EntryVersion = 2;
 constexpr QCryptographicHash::Algorithm DigestKind = QCryptographicHash::Sha1;
 
 QDataStream& operator<<(QDataStream& out, const TMapSummary& summary)
 {
     return out << qint32(summary.Pills) << qint32(summary.Bases) << qint32(summary.Starts)
                << qint32(summary.LandCells) << qint32(summary.Errors) << qint32(summary.Warnings)
-               << qint32(summary.Notes);
+               << qint32(summary.Notes) << quint8(summary.Symmetry) << summary.SymmetryPercent;
 }
 
 QDataStream& operator>>(QDataStream& in, TMapSummary& summary)
@@ -27,7 +27,12 @@ QDataStream& operator>>(QDataStream& in, TMapSummary& summary)
     qint32 fields[7] = {};
     for (qint32& field : fields)
         in >> field;
-    summary = {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6]};
+    quint8 symmetry = 0;
+    double percent = 0;
+    in >> symmetry >> percent;
+    if (symmetry > quint8(TSymmetryMode::QuarterTurns))
+        in.setStatus(QDataStream::ReadCorruptData);
+    summary = {fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6], TSymmetryMode(symmetry), percent};
     return in;
 }
 

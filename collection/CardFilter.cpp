@@ -44,6 +44,11 @@ void TCardFilter::SetAllStarts(bool on)
     Change(FAllStarts, on);
 }
 
+void TCardFilter::SetSymmetric(bool on)
+{
+    Change(FSymmetric, on);
+}
+
 void TCardFilter::SetSortKey(TCardSortKey key)
 {
     Change(FSortKey, key);
@@ -59,6 +64,8 @@ bool TCardFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParen
     if (FHasErrors && !(failed || (read && card.Summary.Errors > 0)))
         return false;
     if (FAllStarts && !(read && card.Summary.Starts == FullStartList))
+        return false;
+    if (FSymmetric && !(read && card.Summary.Symmetric()))
         return false;
     return true;
 }

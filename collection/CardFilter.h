@@ -17,6 +17,7 @@ public:
     void SetNameFilter(const QString& text);
     void SetHasErrors(bool on);
     void SetAllStarts(bool on);
+    void SetSymmetric(bool on);
     void SetSortKey(TCardSortKey key);
 
 protected:
@@ -30,5 +31,6 @@ private:
     QString FNameFilter;
     bool FHasErrors = false;
     bool FAllStarts = false;
+    bool FSymmetric = false;
     TCardSortKey FSortKey = TCardSortKey::Name;
 };

@@ -40,5 +40,8 @@ TMapSummary SummarizeMap(const TMap& map)
             break;
         }
     }
+    const TSymmetryScore best = BestSymmetry(map);
+    summary.Symmetry = best.Mode;
+    summary.SymmetryPercent = best.LandPercent();
     return summary;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Map.h"
+#include "Symmetry.h"
 
 // Where the land lies: every cell that is not Deep Sea.
 struct TLandSurvey {
@@ -20,6 +21,13 @@ struct TMapSummary {
     int Errors = 0;
     int Warnings = 0;
     int Notes = 0;
+    // The mode the map keeps best, and the share of its land that keeps it.
+    TSymmetryMode Symmetry = TSymmetryMode::Off;
+    double SymmetryPercent = 0;
+
+    // The map keeps its best mode to SymmetricPercent or more.
+    bool Symmetric() const { return SymmetryPercent >= SymmetricPercent; }
+    static constexpr double SymmetricPercent = 95;
 };
 
 TMapSummary SummarizeMap(const TMap& map);

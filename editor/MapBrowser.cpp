@@ -87,6 +87,7 @@ QWidget* TMapBrowser::BuildFilterBar()
     edtFilter->setClearButtonEnabled(true);
     filterRow->addWidget(edtFilter, 1);
     chkHasErrors = AddCheckBox(*filterRow, "chkHasErrors", "Has errors");
+    chkSymmetric = AddCheckBox(*filterRow, "chkSymmetric", "Symmetric (95 % or more)");
     chkAllStarts = AddCheckBox(*filterRow, "chkAllStarts", AllStartsCaption);
     filterRow->addWidget(new QLabel("Sort by"));
     cbSort = new QComboBox;
@@ -132,6 +133,7 @@ void TMapBrowser::ConnectControls()
     connect(edtFilter, &QLineEdit::textChanged, Filter, &TCardFilter::SetNameFilter);
     connect(chkHasErrors, &QCheckBox::toggled, Filter, &TCardFilter::SetHasErrors);
     connect(chkAllStarts, &QCheckBox::toggled, Filter, &TCardFilter::SetAllStarts);
+    connect(chkSymmetric, &QCheckBox::toggled, Filter, &TCardFilter::SetSymmetric);
     connect(cbSort, &QComboBox::currentIndexChanged, this,
             [this] { Filter->SetSortKey(TCardSortKey(cbSort->currentData().toInt())); });
     connect(sldSize, &QSlider::valueChanged, this, &TMapBrowser::SetPictureSize);

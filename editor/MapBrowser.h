@@ -38,6 +38,7 @@ public:
     QLineEdit* edtFilter = nullptr;
     QCheckBox* chkHasErrors = nullptr;
     QCheckBox* chkAllStarts = nullptr;
+    QCheckBox* chkSymmetric = nullptr;
     QComboBox* cbSort = nullptr;
     QSlider* sldSize = nullptr;
     QListView* lvCards = nullptr;

@@ -1,6 +1,8 @@
 #include "MapCardDelegate.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -13,8 +15,8 @@ namespace {
 
 constexpr int Margin = 6;
 constexpr int TextLines = 3;
-// Wide enough for "16 pills · 16 bases · 16 starts" under the smallest picture.
-constexpr int LeastTextWidth = 190;
+// Wide enough for "16 pills · 16 bases · 16 starts", and for both badges, under the smallest picture.
+constexpr int LeastTextWidth = 230;
 // Scaled pictures kept, in KiB: a screenful of the largest cards, several times over.
 constexpr int PictureCacheKiB = 48 * 1024;
 
@@ -41,6 +43,14 @@ TBadge CheckBadge(const TMapCard& card)
         break;
     }
     return {QStringLiteral("clean"), QColor(40, 140, 60)};
+}
+
+// Whole percents rounded down, so a card reads 95 % only when the filter takes it.
+TBadge SymmetryBadge(const TMapSummary& summary)
+{
+    const QString text = QString::fromUtf8(SymmetryModeName(summary.Symmetry).data()) + ' ' +
+                         QString::number(int(std::floor(summary.SymmetryPercent))) + QStringLiteral(" %");
+    return {text, summary.Symmetric() ? QColor(40, 90, 170) : QColor(120, 120, 120)};
 }
 
 } // namespace
@@ -88,16 +98,22 @@ const QPixmap* TMapCardDelegate::Picture(const TMapCard& card) const
     return FPictures.object(key);
 }
 
-void TMapCardDelegate::PaintBadge(QPainter& painter, const QRect& line, const TMapCard& card) const
+void TMapCardDelegate::PaintBadges(QPainter& painter, const QRect& line, const TMapCard& card) const
 {
-    const TBadge badge = CheckBadge(card);
+    std::vector<TBadge> badges{CheckBadge(card)};
+    if (card.State == TMapCard::TState::Read)
+        badges.push_back(SymmetryBadge(card.Summary));
     const QFontMetrics metrics(painter.font());
-    const QRect pill(line.left(), line.top() + 1, metrics.horizontalAdvance(badge.Text) + 12, line.height() - 2);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(badge.Colour);
-    painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
-    painter.setPen(Qt::white);
-    painter.drawText(pill, Qt::AlignCenter, badge.Text);
+    int left = line.left();
+    for (const TBadge& badge : badges) {
+        const QRect pill(left, line.top() + 1, metrics.horizontalAdvance(badge.Text) + 12, line.height() - 2);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(badge.Colour);
+        painter.drawRoundedRect(pill, pill.height() / 2.0, pill.height() / 2.0);
+        painter.setPen(Qt::white);
+        painter.drawText(pill, Qt::AlignCenter, badge.Text);
+        left = pill.right() + 5;
+    }
 }
 
 void TMapCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -142,6 +158,6 @@ void TMapCardDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         line.translate(0, lineHeight);
     }
     if (card.State != TMapCard::TState::Waiting)
-        PaintBadge(*painter, line, card);
+        PaintBadges(*painter, line, card);
     painter->restore();
 }

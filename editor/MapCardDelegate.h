@@ -12,7 +12,7 @@ struct TMapSummary;
 QString CardCountsText(const TMapSummary& summary);
 
 // Draws a map card: its picture at the chosen size, its name, its object counts and the
-// map check's badge; a waiting card draws an empty frame, a card that cannot be read its
+// badges of the map check and the best symmetry; a waiting card draws an empty frame, a card that cannot be read its
 // reason. Every card has the same size, so a view of thousands lays out at once. The
 // pictures scaled for the cards in sight are kept, up to a bound, not those of all.
 class TMapCardDelegate : public QStyledItemDelegate {
@@ -33,7 +33,7 @@ public:
 
 private:
     const QPixmap* Picture(const TMapCard& card) const;
-    void PaintBadge(QPainter& painter, const QRect& line, const TMapCard& card) const;
+    void PaintBadges(QPainter& painter, const QRect& line, const TMapCard& card) const;
     int LineHeight() const;
 
     int FPictureSize = 128;

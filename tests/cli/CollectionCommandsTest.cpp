@@ -15,6 +15,7 @@
 #include "OutputLines.h"
 #include "PackedThumbnail.h"
 #include "ScratchFolder.h"
+#include "Symmetry.h"
 #include "Thumbnail.h"
 
 namespace {
@@ -79,6 +80,11 @@ TEST_F(CollectionCommands, ListJsonGivesEachMapsFactsInNameOrderOrTheOrderAsked)
     EXPECT_EQ(first["starts"].toInt(), 1);
     EXPECT_EQ(first["land"].toInt(), Parsed(lines[1])["land"].toInt() + 100);
     EXPECT_EQ(first["errors"].toInt(), 0);
+    TMap a;
+    a.LoadFromFile(Path("a.map"));
+    const TSymmetryScore best = BestSymmetry(a);
+    EXPECT_EQ(first["symmetry"].toString().toStdString(), SymmetryModeCode(best.Mode));
+    EXPECT_NEAR(first["symmetryPercent"].toDouble(), best.LandPercent(), 0.1);
     EXPECT_EQ(Parsed(lines[1])["file"].toString().toStdString(), Path("b.map"));
     EXPECT_EQ(Parsed(lines[2])["file"].toString().toStdString(), Path("C.map")) << "names sort in any case";
 

@@ -59,6 +59,8 @@ TEST_F(CardCache, AnUnchangedFileIsTakenFromTheCacheAndAChangedOneReadAgain)
     ReplaceKeepingSizeAndTime(moved);
     const TMapCard hit = CachedMapCard(Cache.get(), QPath(MapFile));
     EXPECT_EQ(hit.Summary.Pills, 3);
+    EXPECT_EQ(hit.Summary.Symmetry, first.Summary.Symmetry);
+    EXPECT_EQ(hit.Summary.SymmetryPercent, first.Summary.SymmetryPercent);
     EXPECT_EQ(UnpackThumbnail(hit.Picture), BuildThumbnail(MapWith(3)));
 
     SaveMap(MapWith(5), MapFile);

@@ -16,8 +16,8 @@ protected:
     CardFilterTest()
     {
         const QList<TMapCard> cards = {
-            ReadCard("delta.map", {16, 16, 16, 900, 0, 0, 0}, 400),
-            ReadCard("Alpha.map", {4, 2, 16, 3000, 0, 2, 0}, 100),
+            ReadCard("delta.map", {16, 16, 16, 900, 0, 0, 0, TSymmetryMode::HalfTurn, 95.0}, 400),
+            ReadCard("Alpha.map", {4, 2, 16, 3000, 0, 2, 0, TSymmetryMode::MirrorLeftRight, 94.99}, 100),
             ReadCard("charlie.map", {9, 12, 3, 100, 1, 0, 0}, 300),
             ReadCard("bravo.map", {12, 1, 8, 2000, 0, 0, 5}, 200),
             Failed("echo.map"),
@@ -84,6 +84,10 @@ TEST_F(CardFilterTest, EachFilterKeepsOnlyItsCardsAndTheyCombine)
     EXPECT_EQ(Shown(), QStringList({"Alpha.map", "delta.map"}));
     Filter.SetNameFilter("delta");
     EXPECT_EQ(Shown(), QStringList({"delta.map"}));
+    Filter.SetNameFilter("");
+    Filter.SetAllStarts(false);
+    Filter.SetSymmetric(true);
+    EXPECT_EQ(Shown(), QStringList({"delta.map"})) << "95 % or more";
 }
 
 TEST_F(CardFilterTest, ACardReadLaterMovesToItsPlaceAndAFactFilterHidesWaitingCards)
