@@ -75,41 +75,45 @@ void BM_Baseline_ReadCardsOneAfterAnother(benchmark::State& state)
 }
 BENCHMARK(BM_Baseline_ReadCardsOneAfterAnother)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// A folder never seen: every card read from its file, shown in the window.
-void BM_BrowserColdFolder(benchmark::State& state)
+enum class TCache { Fresh, Filled };
+
+// Times opening the folder in a new shown browser, from the moment it asks for the
+// files until every card is shown; making and ending the browser and the cache are
+// not timed.
+void TimeOpening(benchmark::State& state, TCache start)
 {
     const QString folder = MapFolder(int(state.range(0)));
     TSilentPrompts prompts;
+    auto cache = std::make_unique<QTemporaryDir>();
+    if (start == TCache::Filled) {
+        TMapBrowser filling(prompts, cache->path());
+        OpenAndWait(filling, folder);
+    }
+    std::unique_ptr<TMapBrowser> browser;
     for (auto _ : state) {
         state.PauseTiming();
-        QTemporaryDir cache;
-        TMapBrowser browser(prompts, cache.path());
-        browser.show();
+        browser.reset();
+        if (start == TCache::Fresh)
+            cache = std::make_unique<QTemporaryDir>();
+        browser = std::make_unique<TMapBrowser>(prompts, cache->path());
+        browser->show();
         QApplication::processEvents();
         state.ResumeTiming();
-        OpenAndWait(browser, folder);
+        OpenAndWait(*browser, folder);
     }
+}
+
+// A folder never seen: every card read from its file, shown in the window.
+void BM_BrowserColdFolder(benchmark::State& state)
+{
+    TimeOpening(state, TCache::Fresh);
 }
 BENCHMARK(BM_BrowserColdFolder)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The same folder again: every card from the cache.
 void BM_BrowserWarmFolder(benchmark::State& state)
 {
-    const QString folder = MapFolder(int(state.range(0)));
-    TSilentPrompts prompts;
-    QTemporaryDir cache;
-    {
-        TMapBrowser filling(prompts, cache.path());
-        OpenAndWait(filling, folder);
-    }
-    for (auto _ : state) {
-        state.PauseTiming();
-        TMapBrowser browser(prompts, cache.path());
-        browser.show();
-        QApplication::processEvents();
-        state.ResumeTiming();
-        OpenAndWait(browser, folder);
-    }
+    TimeOpening(state, TCache::Filled);
 }
 BENCHMARK(BM_BrowserWarmFolder)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
