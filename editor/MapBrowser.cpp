@@ -1,6 +1,7 @@
 #include "MapBrowser.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -156,6 +157,12 @@ void TMapBrowser::OpenFolder(const QString& folder)
     lblFolder->setText(QDir::toNativeSeparators(folder));
     Collection.Open(folder, chkSubFolders->isChecked());
     ShowCount();
+}
+
+void TMapBrowser::closeEvent(QCloseEvent* event)
+{
+    Collection.Cancel();
+    QWidget::closeEvent(event);
 }
 
 void TMapBrowser::SetPictureSize(int pixels)

@@ -51,6 +51,10 @@ public:
 signals:
     void OpenRequested(const QString& path);
 
+protected:
+    // Reading stops with the window; the next folder opened reads afresh.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QWidget* BuildFilterBar();
     QWidget* BuildProgressBar();
