@@ -123,6 +123,7 @@ void TMainForm::ConnectHandlers()
         connect(item, &QAction::triggered, this, [this] { FDriver.Cancel(); });
     ConnectGuarded(Menu.miFileNew, &QAction::triggered, &TMainForm::miFileNewClick);
     ConnectGuarded(Menu.miFileOpen, &QAction::triggered, &TMainForm::miFileOpenClick);
+    ConnectGuarded(Menu.miFileBrowse, &QAction::triggered, &TMainForm::miFileBrowseClick);
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
