@@ -16,6 +16,7 @@ constexpr int BarHeight = 22;
 // The pixels of the bar's height that its layout keeps above and below the panels.
 constexpr int BarPadding = 5;
 constexpr char ModifiedMark[] = "  Modified";
+constexpr int NoteMilliseconds = 8000;
 
 QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
 {
@@ -147,8 +148,14 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
 {
     FPanels[SelectionPanel]->setText(SelectionText(selection));
     FPanels[CountsPanel]->setText(CountsText(map));
-    const QString mark = modified ? ModifiedMark : "";
-    FPanels[ModifiedPanel]->setText(note.isEmpty() ? mark : mark + "   " + note);
+    FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+    if (note == FNote)
+        return;
+    FNote = note;
+    if (note.isEmpty())
+        clearMessage();
+    else
+        showMessage(note, NoteMilliseconds);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
