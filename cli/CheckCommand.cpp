@@ -133,7 +133,7 @@ int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err)
         try {
             map.LoadFromFile(file);
         } catch (const EMapError& error) {
-            err << "gridmoor-map: " << error.what() << '\n';
+            ReportFileFailure(err, file, error.what());
             if (json)
                 PrintLoadFailureJson(out, file, error.what());
             loadFailed = true;

@@ -16,7 +16,8 @@ constexpr int BarHeight = 22;
 // The pixels of the bar's height that its layout keeps above and below the panels.
 constexpr int BarPadding = 5;
 constexpr char ModifiedMark[] = "  Modified";
-constexpr int NoteMilliseconds = 8000;
+// Long enough to read a sentence, short enough not to outstay the next edit.
+constexpr int SentenceMilliseconds = 4000;
 
 QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
 {
@@ -151,11 +152,12 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
     FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
     if (note == FNote)
         return;
-    FNote = note;
-    if (note.isEmpty())
+    // Only the note itself is taken away, not a refusal shown since.
+    if (note.isEmpty() && currentMessage() == FNote)
         clearMessage();
-    else
-        showMessage(note, NoteMilliseconds);
+    FNote = note;
+    if (!note.isEmpty())
+        showMessage(note, SentenceMilliseconds);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -176,4 +178,10 @@ void TStatusPanels::ShowZoom(double zoomPercent)
 QString TStatusPanels::PanelText(int panel) const
 {
     return FPanels.at(panel)->text();
+}
+
+void TStatusPanels::ShowRefusal(const QString& reason)
+{
+    if (!reason.isEmpty())
+        showMessage(reason, SentenceMilliseconds);
 }

@@ -27,6 +27,8 @@ public:
     // "(131, 128) Grass"; empty while the pointer is off the map.
     void ShowPointer(const std::optional<QPoint>& cell, const TMap& map);
     void ShowZoom(double zoomPercent);
+    // Why an edit was refused, for a few seconds over the selection, counts and Modified panels.
+    void ShowRefusal(const QString& reason);
     QString PanelText(int panel) const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
 

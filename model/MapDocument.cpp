@@ -63,7 +63,7 @@ bool TMapDocument::Run(const TCommand& command)
     TRemovedObjects removed;
     TEditResult result = RunWithObjectRule(FMap, command, removed);
     if (result.Refused) {
-        emit Refused();
+        emit Refused(QString::fromStdString(result.Reason));
         return false;
     }
     FRemovedObjects += removed;

@@ -93,8 +93,8 @@ signals:
     void DocumentReplaced();
     // The selection, the object counts or Modified are worth showing again.
     void StatusChanged();
-    // A command was refused and changed nothing.
-    void Refused();
+    // A command was refused and changed nothing; reason says why, in one sentence.
+    void Refused(const QString& reason);
 
 private:
     friend class TEditSession;

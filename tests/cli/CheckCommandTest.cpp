@@ -114,7 +114,7 @@ TEST_F(CheckCommand, GoesOnAfterAFileThatCannotBeLoaded)
     const std::string missing = (Dir / "missing.map").string(), faulty = Faulty();
     const TCheckRun run = Check({missing, faulty});
     EXPECT_EQ(run.Status, ExitFileFailed);
-    EXPECT_EQ(run.Err, "gridmoor-map: Cannot open file " + missing + "\n");
+    EXPECT_EQ(run.Err, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n");
     EXPECT_EQ(Lines(run.Out).size(), 4u) << run.Out;
     EXPECT_EQ(run.Out.rfind(faulty + ": error: ", 0), 0u) << run.Out;
 }

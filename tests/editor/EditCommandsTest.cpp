@@ -1,4 +1,6 @@
 #include <array>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 
 #include <QClipboard>
@@ -95,6 +97,7 @@ TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
 
     ClickCell(100, 100);
     EXPECT_EQ(Prompts.Beeps, 1);
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "A pill cannot stand on Deep Sea") << "the beep says why";
     EXPECT_TRUE(SameTerrain(before, Map()));
     EXPECT_EQ(Map().Pills.Count(), 0);
     EXPECT_FALSE(Modified());
@@ -205,6 +208,23 @@ TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
     EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
     EXPECT_EQ(counter.Painted.boundingRect(), Viewport()->rect());
+}
+
+TEST_F(TEditCommandsTest, AfterCentreMapTheViewShowsTheLandAtTheSameZoom)
+{
+    Fill({20, 200, 29, 209}, Grass);
+    Form.grdTiles->ZoomIn();
+    Form.grdTiles->CentreOn(QPoint(24, 204));
+    const double zoom = Form.grdTiles->ZoomPercent();
+
+    Form.Menu.miEditCentreMap->trigger();
+    ASSERT_EQ(Map().Cells[123][123], Grass) << "moved from (20, 200) - (29, 209) to (123, 123) - (132, 132)";
+    EXPECT_EQ(Form.grdTiles->ZoomPercent(), zoom);
+    const QPoint middle = Form.grdTiles->CellAt(Viewport()->rect().center());
+    EXPECT_LE(std::abs(middle.x() - 127), 1);
+    EXPECT_LE(std::abs(middle.y() - 127), 1);
+    EXPECT_TRUE(Viewport()->rect().contains(Form.grdTiles->CellRect(QPoint(123, 123))));
+    EXPECT_TRUE(Viewport()->rect().contains(Form.grdTiles->CellRect(QPoint(132, 132))));
 }
 
 TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
