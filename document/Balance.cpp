@@ -278,11 +278,16 @@ TStartTravel TravelFromStart(const TMap& map, int start)
 
     TStartTravel travel;
     travel.CellTimes.resize(CellCount);
+    TTicks farthestLand = 0, farthest = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
-        travel.CellTimes[cell] = search.CellTime(cell);
-        if (travel.CellTimes[cell] != Unreached)
-            travel.Farthest = std::max(travel.Farthest, travel.CellTimes[cell]);
+        const TTicks time = travel.CellTimes[cell] = search.CellTime(cell);
+        if (time == Unreached)
+            continue;
+        farthest = std::max(farthest, time);
+        if (grid.IsLand(cell))
+            farthestLand = std::max(farthestLand, time);
     }
+    travel.Farthest = arrivals.Landfall != Unreached ? farthestLand : farthest;
     for (int state = arrivals.BaseState; state >= 0; state = search.From(state))
         travel.RouteToBase.push_back({CellX(StateCell(state)), CellY(StateCell(state))});
     std::reverse(travel.RouteToBase.begin(), travel.RouteToBase.end());

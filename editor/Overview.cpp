@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "Map.h"
+#include "MapOverlay.h"
 #include "Selection.h"
 #include "Thumbnail.h"
 
@@ -118,6 +119,12 @@ QRect TOverview::CellsToPixels(const QRect& cells) const
     return {Origin() + cells.topLeft() * scale, cells.size() * scale};
 }
 
+void TOverview::AddOverlay(const TMapOverlay* overlay)
+{
+    FOverlays.push_back(overlay);
+    update();
+}
+
 void TOverview::paintEvent(QPaintEvent*)
 {
     const QRect picture = CellsToPixels(WholeGrid);
@@ -130,6 +137,13 @@ void TOverview::paintEvent(QPaintEvent*)
     if (!picture.contains(rect()))
         painter.fillRect(rect(), palette().window());
     painter.drawImage(picture.topLeft(), FPicture);
+    const TViewMapping mapping{TGridGeometry{Scale(), 0, 100}, -picture.topLeft()};
+    for (const TMapOverlay* overlay : FOverlays) {
+        painter.save();
+        painter.translate(picture.topLeft());
+        overlay->Paint(painter, mapping, WholeGrid);
+        painter.restore();
+    }
     DrawFrame(painter, CellsToPixels(FSelection), SelectionFrame);
     DrawFrame(painter, CellsToPixels(FVisibleCells), ViewFrame);
 }

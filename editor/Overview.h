@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QPoint>
@@ -10,6 +11,7 @@
 #include "GridRect.h"
 
 class TMap;
+class TMapOverlay;
 
 // The whole map at one pixel per cell, the thumbnail's own picture, with a white frame
 // round the cells the map view shows and a magenta one round the selection. Given more
@@ -30,6 +32,9 @@ public:
     // The cells the view shows; the part outside the grid is left out.
     void SetVisibleCells(const QRect& cells);
     void SetSelection(const TGridRect& selection);
+    // Overlays of the map view drawn over the picture too, in the order added, below the
+    // frames. Whoever changes one repaints the overview.
+    void AddOverlay(const TMapOverlay* overlay);
 
     // Pixels per cell at the present size, and where the corner of cell (0, 0) is drawn.
     int Scale() const;
@@ -62,4 +67,5 @@ private:
     QRect FVisibleCells;
     QRect FSelection;
     std::optional<QPoint> FLastRequest;
+    std::vector<const TMapOverlay*> FOverlays;
 };

@@ -19,6 +19,7 @@
 #include "ToolStrip.h"
 
 class QDockWidget;
+class TBalanceView;
 class TCheckPanel;
 class TMapView;
 class TOverview;
@@ -123,6 +124,7 @@ public:
     QDockWidget* OverviewDock = nullptr;
     TOverview* Overview = nullptr;
     TCheckPanel* CheckPanel = nullptr;
+    TBalanceView* Balance = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -146,9 +148,6 @@ private:
     // Cancels the gesture under way; without one, the selection shrinks to its current cell.
     void grdTilesEscape();
     void ShowPointerCell();
-    // The check runs on the next pass of the event loop, once however many changes came,
-    // and only while its panel is in sight.
-    void ScheduleCheck();
     void ShowFindings(const std::vector<TFinding>& findings);
     bool WriteMap();
     void SelectFinding(int x, int y);
@@ -167,7 +166,5 @@ private:
     QString FOpenDialogName;
     const QString FStartFolder;
     std::optional<QStringList> FPendingDrop;
-    bool FCheckInSight = false;
-    bool FCheckPosted = false;
     bool FShownBefore = false;
 };
