@@ -139,7 +139,7 @@ int RunOverMapFiles(const TParsedArgs& args, std::ostream& out, std::ostream& er
         try {
             map.LoadFromFile(file);
         } catch (const EMapError& error) {
-            err << "gridmoor-map: " << error.what() << '\n';
+            ReportFileFailure(err, file, error.what());
             if (json)
                 PrintLoadFailureJson(out, file, error.what());
             loadFailed = true;

@@ -132,8 +132,8 @@ void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& fin
     if (!kind.Carries(terrain))
         findings.AddAt(TSeverity::Warning, x, y, kind.TerrainCode,
                        Concat({"This ", kind.Name, " stands on ", TerrainName(terrain),
-                               ", which does not carry it; the editor drops it at the first terrain change "
-                               "anywhere on the map."}));
+                               ", which does not carry it; the editor drops it once an edit changes the "
+                               "terrain of its cell or moves it."}));
     if (!IsEditable(x, y))
         findings.AddAt(
             TSeverity::Warning, x, y, kind.InBandCode,
