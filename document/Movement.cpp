@@ -109,19 +109,28 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
         }
 
     FSteps.assign(CellCount, 0);
-    const auto isWall = [this](int x, int y) { return FGround[CellOf(x, y)] == TGround::Wall; };
+    const auto isWall = [this](int cell) { return FGround[cell] == TGround::Wall; };
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
-            if (isWall(x, y))
+            const int cell = CellOf(x, y);
+            if (isWall(cell))
                 continue;
+            // Only the grid's edge needs its bounds checked.
+            const bool inside = x > 0 && x < MapSize - 1 && y > 0 && y < MapSize - 1;
+            uint8_t steps = 0;
             for (int k = 0; k < 8; ++k) {
-                const int nx = x + StepX[k], ny = y + StepY[k];
-                if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize || isWall(nx, ny))
+                if (!inside) {
+                    const int nx = x + StepX[k], ny = y + StepY[k];
+                    if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize)
+                        continue;
+                }
+                if (isWall(cell + StepOffsets[k]))
                     continue;
-                if (IsDiagonalStep(k) && isWall(nx, y) && isWall(x, ny))
+                if (IsDiagonalStep(k) && isWall(cell + StepX[k] * MapSize) && isWall(cell + StepY[k]))
                     continue;
-                FSteps[CellOf(x, y)] |= uint8_t(1u << k);
+                steps |= uint8_t(1u << k);
             }
+            FSteps[cell] = steps;
         }
 }
 
