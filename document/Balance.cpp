@@ -102,14 +102,21 @@ void AddNearestBases(TTravelSearch& search, const TMovementGrid& grid, const TKe
     for (size_t i = 0; i < bases.size(); ++i)
         sources.push_back({CellOf(bases[i].X, bases[i].Y) * 2, static_cast<uint16_t>(1u << i)});
     std::vector<uint8_t> isStart(StateCount);
+    for (const TTravelSearch::TSource& source : sources)
+        isStart[source.State] = 2;
     int startsLeft = 0;
     for (const TStartBalance& start : report.Starts) {
-        uint8_t& mark = isStart[grid.StartState(start.X, start.Y)];
-        startsLeft += !mark;
-        mark = 1;
+        const int state = grid.StartState(start.X, start.Y);
+        // Known without waiting: a start on a base, and one boxed in where it stands, for
+        // which the search would otherwise go over the whole map.
+        if (isStart[state] != 0 || grid.Steps(StateCell(state)) == 0)
+            continue;
+        ++startsLeft;
+        isStart[state] = 1;
     }
     search.Run(
-        sources, [&](int state) { return isStart[state] && --startsLeft == 0; }, TDirection::Inward);
+        sources, [&](int state) { return startsLeft == 0 || (isStart[state] == 1 && --startsLeft == 0); },
+        TDirection::Inward);
     for (TStartBalance& start : report.Starts) {
         const int state = grid.StartState(start.X, start.Y);
         if (search.Time(state) == Unreached)
@@ -278,11 +285,16 @@ TStartTravel TravelFromStart(const TMap& map, int start)
 
     TStartTravel travel;
     travel.CellTimes.resize(CellCount);
+    TTicks farthestLand = 0, farthest = 0;
     for (int cell = 0; cell < CellCount; ++cell) {
-        travel.CellTimes[cell] = search.CellTime(cell);
-        if (travel.CellTimes[cell] != Unreached)
-            travel.Farthest = std::max(travel.Farthest, travel.CellTimes[cell]);
+        const TTicks time = travel.CellTimes[cell] = search.CellTime(cell);
+        if (time == Unreached)
+            continue;
+        farthest = std::max(farthest, time);
+        if (grid.IsLand(cell))
+            farthestLand = std::max(farthestLand, time);
     }
+    travel.Farthest = arrivals.Landfall != Unreached ? farthestLand : farthest;
     for (int state = arrivals.BaseState; state >= 0; state = search.From(state))
         travel.RouteToBase.push_back({CellX(StateCell(state)), CellY(StateCell(state))});
     std::reverse(travel.RouteToBase.begin(), travel.RouteToBase.end());

@@ -65,7 +65,9 @@ std::vector<TFinding> BalanceFindings(const TMap& map);
 // The travel time from one start to every cell and its route to its nearest base.
 struct TStartTravel {
     std::vector<TTicks> CellTimes; // by CellOf; Unreached where it never gets
-    TTicks Farthest = 0;           // the latest time of a reached cell
+    // The latest time of a reached land cell, or of any reached cell when it reaches no land:
+    // the open sea would otherwise set the scale.
+    TTicks Farthest = 0;
     std::vector<TFindingCell> RouteToBase; // from the start to the base; empty when none
 };
 TStartTravel TravelFromStart(const TMap& map, int start);

@@ -1,6 +1,8 @@
 #include "Movement.h"
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
 
 #include "ObjectRules.h"
 
@@ -34,6 +36,9 @@ static_assert(sizeof FootSpeed == DeepSea + 1, "one speed for every terrain code
 // moves both at Road speed.
 constexpr uint8_t BoatSpeed = 16;
 constexpr uint8_t BaseSpeed = 16;
+
+// Every speed above, in the order the grid numbers them; 0 for none.
+constexpr uint8_t Speeds[] = {0, 3, 6, 12, 16};
 
 constexpr TTicks TicksAtSpeed(uint8_t speed) { return TicksPerRoadCell * RoadSpeed / speed; }
 
@@ -73,12 +78,17 @@ constexpr TTicks BoatTicks[2] = {TicksAtSpeed(BoatSpeed), DiagonalTicks(TicksAtS
 
 } // namespace
 
-TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FFootTicks(CellCount * 2, 0)
+TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount, 0), FSpeedTicks{}
 {
-    const auto setFootSpeed = [this](int cell, uint8_t speed) {
-        FFootTicks[cell * 2] = TicksAtSpeed(speed);
-        FFootTicks[cell * 2 + 1] = DiagonalTicks(TicksAtSpeed(speed));
-    };
+    static_assert(std::size(Speeds) == std::extent_v<decltype(FSpeedTicks)>, "a row of step ticks for each speed");
+    for (size_t i = 1; i < std::size(Speeds); ++i) {
+        FSpeedTicks[i][0] = TicksAtSpeed(Speeds[i]);
+        FSpeedTicks[i][1] = DiagonalTicks(TicksAtSpeed(Speeds[i]));
+    }
+    uint8_t speedClass[256] = {};
+    for (size_t i = 0; i < std::size(Speeds); ++i)
+        speedClass[Speeds[i]] = static_cast<uint8_t>(i);
+    const auto setFootSpeed = [&](int cell, uint8_t speed) { FSpeedClass[cell] = speedClass[speed]; };
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
             const uint8_t terrain = map.Cells[x][y];
@@ -99,19 +109,28 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FFootTicks(C
         }
 
     FSteps.assign(CellCount, 0);
-    const auto isWall = [this](int x, int y) { return FGround[CellOf(x, y)] == TGround::Wall; };
+    const auto isWall = [this](int cell) { return FGround[cell] == TGround::Wall; };
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
-            if (isWall(x, y))
+            const int cell = CellOf(x, y);
+            if (isWall(cell))
                 continue;
+            // Only the grid's edge needs its bounds checked.
+            const bool inside = x > 0 && x < MapSize - 1 && y > 0 && y < MapSize - 1;
+            uint8_t steps = 0;
             for (int k = 0; k < 8; ++k) {
-                const int nx = x + StepX[k], ny = y + StepY[k];
-                if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize || isWall(nx, ny))
+                if (!inside) {
+                    const int nx = x + StepX[k], ny = y + StepY[k];
+                    if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize)
+                        continue;
+                }
+                if (isWall(cell + StepOffsets[k]))
                     continue;
-                if (IsDiagonalStep(k) && isWall(nx, y) && isWall(x, ny))
+                if (IsDiagonalStep(k) && isWall(cell + StepX[k] * MapSize) && isWall(cell + StepY[k]))
                     continue;
-                FSteps[CellOf(x, y)] |= uint8_t(1u << k);
+                steps |= uint8_t(1u << k);
             }
+            FSteps[cell] = steps;
         }
 }
 
@@ -122,7 +141,7 @@ int TMovementGrid::StartState(int x, int y) const
 }
 
 TTravelSearch::TTravelSearch(const TMovementGrid& grid)
-    : FGrid(grid), FTime(StateCount), FFirsts(StateCount), FFrom(StateCount), FBuckets(RingSize)
+    : FGrid(grid), FTime(StateCount, Unreached), FFirsts(StateCount), FFrom(StateCount), FBuckets(RingSize)
 {
 }
 
@@ -141,14 +160,19 @@ uint16_t TTravelSearch::CellFirsts(int cell) const
 
 void TTravelSearch::Begin(const std::vector<TSource>& sources)
 {
-    std::fill(FTime.begin(), FTime.end(), Unreached);
-    std::fill(FFirsts.begin(), FFirsts.end(), 0);
+    // A search that stopped early reached few states: only those are cleared.
+    for (int state : FReached) {
+        FTime[state] = Unreached;
+        FFirsts[state] = 0;
+    }
+    FReached.clear();
     for (std::vector<int>& bucket : FBuckets)
         bucket.clear();
     FNow = 0;
     FWaiting = 0;
     for (const TSource& source : sources) {
         if (FTime[source.State] != 0) {
+            FReached.push_back(source.State);
             FTime[source.State] = 0;
             FFrom[source.State] = -1;
             FBuckets[0].push_back(source.State);
@@ -178,6 +202,8 @@ int TTravelSearch::Next()
 inline void TTravelSearch::Offer(int from, int to, TTicks time)
 {
     if (time < FTime[to]) {
+        if (FTime[to] == Unreached)
+            FReached.push_back(to);
         FTime[to] = time;
         FFirsts[to] = FFirsts[from];
         FFrom[to] = from;
@@ -208,13 +234,18 @@ void TTravelSearch::RelaxInward(int state)
     const int cell = StateCell(state);
     const bool afloat = StateAfloat(state);
     const int ground = int(FGrid.Ground(cell));
+    // The ways of arriving here: on foot before, afloat before.
+    const bool fromFoot = Arrival[0][ground] == int(afloat), fromBoat = Arrival[1][ground] == int(afloat);
+    const TTicks straight = FNow + (afloat ? BoatTicks[0] : FGrid.FootTicks(cell, false));
+    const TTicks diagonal = FNow + (afloat ? BoatTicks[1] : FGrid.FootTicks(cell, true));
     for (unsigned steps = FGrid.Steps(cell); steps; steps &= steps - 1) {
         const int k = __builtin_ctz(steps);
         const int before = cell + StepOffsets[k];
-        const TTicks time = FNow + (afloat ? BoatTicks[IsDiagonalStep(k)] : FGrid.FootTicks(cell, IsDiagonalStep(k)));
+        const TTicks time = IsDiagonalStep(k) ? diagonal : straight;
         const int beforeGround = int(FGrid.Ground(before));
-        for (const bool beforeAfloat : {false, true})
-            if (CanStand[beforeAfloat][beforeGround] && Arrival[beforeAfloat][ground] == int(afloat))
-                Offer(state, before * 2 + beforeAfloat, time);
+        if (fromFoot && CanStand[0][beforeGround])
+            Offer(state, before * 2, time);
+        if (fromBoat && CanStand[1][beforeGround])
+            Offer(state, before * 2 + 1, time);
     }
 }

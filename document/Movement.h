@@ -47,7 +47,7 @@ public:
     bool IsLand(int cell) const { return FGround[cell] == TGround::Land; }
     // Ticks of a step on to the cell on foot, straight or diagonal; 0 where a tank on foot
     // does not go.
-    TTicks FootTicks(int cell, bool diagonal) const { return FFootTicks[cell * 2 + diagonal]; }
+    TTicks FootTicks(int cell, bool diagonal) const { return FSpeedTicks[FSpeedClass[cell]][diagonal]; }
     // Bit k set when step k of StepOffsets leads from the cell to a neighbour on the map
     // that is no wall, not squeezing between two walls that meet at their corners. A step
     // and its way back are both there or both missing, but from a wall none leads out.
@@ -57,7 +57,10 @@ public:
 
 private:
     std::vector<TGround> FGround;
-    std::vector<uint16_t> FFootTicks; // straight and diagonal, per cell
+    // Each cell's speed on foot as an index into the ticks of a straight and a diagonal
+    // step at each speed; index 0 for none. Small, so the search's reads stay in cache.
+    std::vector<uint8_t> FSpeedClass;
+    TTicks FSpeedTicks[5][2];
     std::vector<uint8_t> FSteps;
 };
 
@@ -116,6 +119,7 @@ private:
     std::vector<TTicks> FTime;
     std::vector<uint16_t> FFirsts;
     std::vector<int> FFrom;
+    std::vector<int> FReached; // the states with a time, to clear for the next search
     // A ring of buckets by time: every step costs fewer ticks than the ring holds, so
     // every waiting state lies within one turn of the ring.
     std::vector<std::vector<int>> FBuckets;

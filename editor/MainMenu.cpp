@@ -81,6 +81,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     menu.miViewOverview->setText("O&verview");
     menu.miViewOverview->setCheckable(true);
     menu.miViewOverview->setChecked(true);
+    menu.miViewBalance = AddItem(view, "miViewBalance", "&Balance");
+    menu.miViewBalance->setCheckable(true);
     view.addSeparator();
     // Ctrl+= is Ctrl++ without Shift on keyboards that put + over =.
     menu.miViewZoomIn = AddItem(view, "miViewZoomIn", "Zoom &In",

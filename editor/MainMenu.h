@@ -37,6 +37,7 @@ struct TMainMenu {
     QAction* miViewCheckMap = nullptr;
     QAction* miViewGrid = nullptr; // check item, unchecked at start
     QAction* miViewOverview = nullptr; // check item, checked at start
+    QAction* miViewBalance = nullptr;  // check item, unchecked at start
     QAction* miViewZoomIn = nullptr;
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;

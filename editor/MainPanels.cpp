@@ -1,11 +1,14 @@
-// The panels beside the map view: the overview of the whole map and the map check.
+// The panels beside the map view: the overview of the whole map, the map check and the
+// balance report.
 #include <QDockWidget>
 #include <QMetaObject>
 #include <QUndoStack>
 
+#include "BalanceView.h"
 #include "CheckPanel.h"
 #include "MapView.h"
 #include "Overview.h"
+#include "PanelRefresh.h"
 #include "main.h"
 
 void TMainForm::BuildPanels()
@@ -39,15 +42,15 @@ void TMainForm::ConnectPanels()
 
     // Every step, undone and redone too, moves the history; edits within a stroke and
     // a cancelled stroke change cells; a new document replaces them all.
-    connect(&Document, &TMapDocument::CellsChanged, this, &TMainForm::ScheduleCheck);
-    connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ScheduleCheck);
-    connect(&Document.History(), &QUndoStack::indexChanged, this, &TMainForm::ScheduleCheck);
-    // A panel behind another's tab counts as visible to the widget, but not to this signal.
-    connect(CheckPanel, &QDockWidget::visibilityChanged, this, [this](bool inSight) {
-        FCheckInSight = inSight;
-        ScheduleCheck();
-    });
+    auto* checkRefresh =
+        new TPanelRefresh(*CheckPanel, TPanelRefresh::InSight, [this] { CheckPanel->ShowFindings(CheckMap(Document.Map())); });
+    const auto scheduleCheck = [checkRefresh] { checkRefresh->Request(); };
+    connect(&Document, &TMapDocument::CellsChanged, checkRefresh, scheduleCheck);
+    connect(&Document, &TMapDocument::DocumentReplaced, checkRefresh, scheduleCheck);
+    connect(&Document.History(), &QUndoStack::indexChanged, checkRefresh, scheduleCheck);
     ConnectGuarded(CheckPanel, &TCheckPanel::CellChosen, &TMainForm::SelectFinding);
+
+    Balance = new TBalanceView(*this, *OverviewDock, *Menu.miViewBalance, Document, *grdTiles, *Overview);
 }
 
 void TMainForm::miViewCheckMapClick()
@@ -60,21 +63,6 @@ void TMainForm::ShowFindings(const std::vector<TFinding>& findings)
     CheckPanel->ShowFindings(findings);
     CheckPanel->show();
     CheckPanel->raise();
-}
-
-void TMainForm::ScheduleCheck()
-{
-    if (FCheckPosted || !FCheckInSight)
-        return;
-    FCheckPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            FCheckPosted = false;
-            if (FCheckInSight)
-                CheckPanel->ShowFindings(CheckMap(Document.Map()));
-        },
-        Qt::QueuedConnection);
 }
 
 void TMainForm::SelectFinding(int x, int y)

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include "Map.h"
+#include "MapOverlay.h"
 #include "Selection.h"
 #include "Thumbnail.h"
 
@@ -141,6 +142,12 @@ QRect TOverview::CellPixels(const QRect& cells) const
     return QRect(QPoint(left, top), QPoint(right, bottom)).translated(Origin());
 }
 
+void TOverview::AddOverlay(const TMapOverlay* overlay)
+{
+    FOverlays.push_back(overlay);
+    update();
+}
+
 void TOverview::paintEvent(QPaintEvent*)
 {
     const QRect picture(Origin(), QSize(Side(), Side()));
@@ -153,6 +160,15 @@ void TOverview::paintEvent(QPaintEvent*)
     if (!picture.contains(rect()))
         painter.fillRect(rect(), palette().window());
     painter.drawImage(picture.topLeft(), FPicture);
+    // The overlays draw in cells of one pixel, scaled to the picture's side.
+    const TViewMapping mapping{TGridGeometry{1, 0, 100}, QPoint()};
+    for (const TMapOverlay* overlay : FOverlays) {
+        painter.save();
+        painter.translate(picture.topLeft());
+        painter.scale(double(picture.width()) / MapSize, double(picture.height()) / MapSize);
+        overlay->Paint(painter, mapping, WholeGrid);
+        painter.restore();
+    }
     if (!FSelection.isEmpty())
         DrawFrame(painter, CellPixels(FSelection), SelectionFrame);
     if (!FVisibleCells.isEmpty())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QPoint>
@@ -10,6 +11,7 @@
 #include "GridRect.h"
 
 class TMap;
+class TMapOverlay;
 
 // The whole map from the thumbnail's own picture, with a white frame round the cells the
 // map view shows and a magenta one round the selection, centred in the widget. Given 256
@@ -32,6 +34,9 @@ public:
     // The cells the view shows; the part outside the grid is left out.
     void SetVisibleCells(const QRect& cells);
     void SetSelection(const TGridRect& selection);
+    // Overlays of the map view drawn over the picture too, in the order added, below the
+    // frames. Whoever changes one repaints the overview.
+    void AddOverlay(const TMapOverlay* overlay);
 
     // The picture's side in pixels at the present size, and where its corner is drawn.
     int Side() const;
@@ -67,4 +72,5 @@ private:
     QRect FVisibleCells;
     QRect FSelection;
     std::optional<QPoint> FLastRequest;
+    std::vector<const TMapOverlay*> FOverlays;
 };

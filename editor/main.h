@@ -20,6 +20,7 @@
 #include "ToolStrip.h"
 
 class QDockWidget;
+class TBalanceView;
 class TCheckPanel;
 class TMapBrowser;
 class TMapView;
@@ -132,6 +133,7 @@ public:
     TCheckPanel* CheckPanel = nullptr;
     // Made the first time it is asked for.
     TMapBrowser* Browser = nullptr;
+    TBalanceView* Balance = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -155,9 +157,6 @@ private:
     // Cancels the gesture under way; without one, the selection shrinks to its current cell.
     void grdTilesEscape();
     void ShowPointerCell();
-    // The check runs on the next pass of the event loop, once however many changes came,
-    // and only while its panel is in sight.
-    void ScheduleCheck();
     void ShowFindings(const std::vector<TFinding>& findings);
     bool WriteMap();
     void SelectFinding(int x, int y);
@@ -189,8 +188,6 @@ private:
     QString FOpenDialogName;
     const QString FStartFolder;
     std::optional<QStringList> FPendingDrop;
-    bool FCheckInSight = false;
-    bool FCheckPosted = false;
     bool FShownBefore = false;
     bool FFrameFitted = false;
     bool FPlacementRestored = false;

@@ -127,6 +127,20 @@ TEST(Balance, TiesCountForEveryTiedStart)
     EXPECT_EQ(report.Starts[1][F::PillsFirst], 1.0);
 }
 
+TEST(Balance, AStartOnABaseOrBoxedInNeedsNoSearchToTheOthers)
+{
+    TMap map = Drawn({"S=B"});
+    AddStart(map, 102, 100); // on the base
+    map.Cells[120][120] = Building;
+    AddStart(map, 120, 120); // inside a building
+    const TBalanceReport report = BalanceReport(map);
+    ASSERT_EQ(report.Starts.size(), 3u);
+    EXPECT_EQ(report.Starts[0][F::BaseTime], 2.0);
+    EXPECT_EQ(report.Starts[1][F::BaseTime], 0.0);
+    EXPECT_FALSE(report.Starts[2][F::BaseTime]);
+    EXPECT_FALSE(report.Starts[2][F::Landfall]);
+}
+
 TEST(Balance, PillsWithinFiringRangeOfTheNearestBase)
 {
     TMap map = Drawn({"S=B"});
