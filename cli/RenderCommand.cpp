@@ -1,5 +1,4 @@
 #include "Commands.h"
-#include "CompactRender.h"
 #include "OutputFormat.h"
 #include "RenderFile.h"
 
@@ -10,10 +9,10 @@ constexpr TOutputFormat<TRenderFormat> RenderFormats[] = {{".png", TRenderFormat
 
 // Replaces the file as a map file is replaced, so a failed write leaves an
 // existing file as it was.
-bool WriteImage(const QImage& image, const std::string& fileName, TRenderFormat format)
+bool WriteImage(const TMap& map, const TGridGeometry& geometry, const std::string& fileName, TRenderFormat format)
 {
     try {
-        SaveRender(image, fileName, format);
+        ExportRender(map, LoadMapPictures(), geometry, fileName, format);
         return true;
     } catch (const EMapError&) {
         return false;
@@ -31,8 +30,7 @@ int RunRender(const TParsedArgs& args, std::ostream&, std::ostream& err)
     TMap map;
     if (!LoadMapFile(in, map, err))
         return ExitFileFailed;
-    const QImage image = RenderMapCompact(map, LoadMapPictures(), args.Has("--grid") ? GridLinesOn : GridLinesOff);
-    if (!WriteImage(image, out, format)) {
+    if (!WriteImage(map, args.Has("--grid") ? GridLinesOn : GridLinesOff, out, format)) {
         err << "gridmoor-map: cannot write " << out << "\n";
         return ExitFileFailed;
     }

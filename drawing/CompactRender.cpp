@@ -40,7 +40,12 @@ QImage RenderMapCompact(const TMap& map, const TMapPictures& pictures, const TGr
 {
     // Too many colours show only once the tiles are indexed; the picture is
     // then drawn at 24 bits, which never happens with the program's pictures.
-    if (std::optional<QImage> indexed = RenderMapIndexed(map, pictures, geometry))
-        return *std::move(indexed);
-    return RenderRgb(map, pictures, geometry);
+    const std::optional<TIndexedRender> indexed = TIndexedRender::Make(map, pictures, geometry);
+    if (!indexed)
+        return RenderRgb(map, pictures, geometry);
+    QImage picture(indexed->Size(), indexed->Size(), QImage::Format_Indexed8);
+    for (int y = 0; y < picture.height(); ++y)
+        indexed->DrawRow(y, picture.scanLine(y));
+    picture.setColorTable(indexed->Colours());
+    return picture;
 }

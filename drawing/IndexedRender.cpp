@@ -1,7 +1,6 @@
 #include "IndexedRender.h"
 
 #include <cstring>
-#include <vector>
 
 #include "CellDrawing.h"
 #include "ExactPalette.h"
@@ -13,105 +12,69 @@ namespace {
 constexpr QRgb GridLineColour = qRgb(192, 192, 192);
 constexpr int TilesPerSheet = 256;
 
-// The cells of one render as colour indices of one palette, each tile indexed
-// the first time a cell shows it. A cell with a start arrow is drawn on its
-// own and indexed, as there are only a few of them.
-class TIndexTiles {
-public:
-    TIndexTiles(const TMapPictures& pictures, const TGridGeometry& geometry)
-        : FPictures(pictures), FGeometry(geometry), FTileBytes(geometry.CellSize * geometry.CellSize),
-          FTiles(2 * TilesPerSheet * FTileBytes), FIndexed(2 * TilesPerSheet, false)
-    {
+// Appends the indices of rect of image, a row after the other, to indices;
+// false once they need a 257th colour.
+bool IndexPixels(TExactPalette& palette, const QImage& image, const QRect& rect, std::vector<uchar>& indices)
+{
+    indices.resize(size_t(rect.width()) * rect.height());
+    for (int v = 0; v < rect.height(); ++v) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(rect.top() + v)) + rect.left();
+        if (!palette.Index(row, rect.width(), indices.data() + v * rect.width()))
+            return false;
     }
-
-    // The CellSize rows of CellSize indices that cell (x, y) shows, one after
-    // the other; nullptr once they need a 257th colour. An arrow cell's
-    // indices last until the next arrow cell is asked for.
-    const uchar* Cell(const TMap& map, const TObjectLookup& objects, int x, int y)
-    {
-        const TCellLayers layers = CellLayers(map, objects, x, y);
-        if (layers.Start >= 0)
-            return ArrowCell(map, objects, x, y);
-        const int slot = layers.Tile + (layers.Mined ? TilesPerSheet : 0);
-        uchar* indices = FTiles.data() + slot * FTileBytes;
-        if (!FIndexed[slot]) {
-            const TTileSheet& sheet = FPictures.Sheet(FGeometry.CellSize, layers.Mined);
-            if (!IndexPixels(sheet.Image, sheet.TileRect(layers.Tile), indices))
-                return nullptr;
-            FIndexed[slot] = true;
-        }
-        return indices;
-    }
-
-    // The index of the grid lines' colour, or -1 once it would be a 257th.
-    int LineIndex()
-    {
-        uchar index = 0;
-        return FPalette.Index(&GridLineColour, 1, &index) ? index : -1;
-    }
-
-    const QList<QRgb>& Colours() const { return FPalette.Colours(); }
-
-private:
-    const uchar* ArrowCell(const TMap& map, const TObjectLookup& objects, int x, int y)
-    {
-        const int size = FGeometry.CellSize;
-        QImage cell(size, size, QImage::Format_RGB32);
-        DrawCellRow(cell, map, objects, x, y, 1, QRect(), FPictures, TGridGeometry{size, 0, FGeometry.ZoomPercent});
-        FArrowCell.resize(FTileBytes);
-        return IndexPixels(cell, cell.rect(), FArrowCell.data()) ? FArrowCell.data() : nullptr;
-    }
-
-    bool IndexPixels(const QImage& image, const QRect& rect, uchar* indices)
-    {
-        for (int v = 0; v < rect.height(); ++v) {
-            const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(rect.top() + v)) + rect.left();
-            if (!FPalette.Index(row, rect.width(), indices + v * rect.width()))
-                return false;
-        }
-        return true;
-    }
-
-    const TMapPictures& FPictures;
-    const TGridGeometry FGeometry;
-    const int FTileBytes;
-    TExactPalette FPalette;
-    std::vector<uchar> FTiles;
-    std::vector<bool> FIndexed;
-    std::vector<uchar> FArrowCell;
-};
+    return true;
+}
 
 } // namespace
 
-std::optional<QImage> RenderMapIndexed(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
+std::optional<TIndexedRender> TIndexedRender::Make(const TMap& map, const TMapPictures& pictures,
+                                                   const TGridGeometry& geometry)
 {
+    TIndexedRender render(geometry);
+    TExactPalette palette;
     const int size = geometry.CellSize;
-    const int pitch = geometry.Pitch();
-    QImage picture(MapSize * pitch, MapSize * pitch, QImage::Format_Indexed8);
-    TIndexTiles tiles(pictures, geometry);
-    const TObjectLookup& objects = ObjectLookupFor(map);
-    const int lineIndex = geometry.LineWidth > 0 ? tiles.LineIndex() : 0;
-    if (lineIndex < 0)
+    uchar lineIndex = 0;
+    if (geometry.LineWidth > 0 && !palette.Index(&GridLineColour, 1, &lineIndex))
         return std::nullopt;
-    uchar* const bits = picture.bits();
-    const qsizetype stride = picture.bytesPerLine();
-    // An arrow cell's indices are overwritten by the next one's, so the
-    // cells of a row go down one at a time, each whole.
-    for (int y = 0; y < MapSize; ++y) {
-        uchar* const top = bits + y * pitch * stride;
+    render.FLineIndex = lineIndex;
+    render.FTiles.resize(2 * TilesPerSheet);
+    render.FCells.resize(MapSize * MapSize);
+    const TObjectLookup& objects = ObjectLookupFor(map);
+    for (int y = 0; y < MapSize; ++y)
         for (int x = 0; x < MapSize; ++x) {
-            const uchar* cell = tiles.Cell(map, objects, x, y);
-            if (!cell)
-                return std::nullopt;
-            uchar* to = top + x * pitch;
-            for (int v = 0; v < size; ++v, to += stride, cell += size) {
-                std::memcpy(to, cell, size);
-                std::memset(to + size, lineIndex, geometry.LineWidth);
+            const TCellLayers layers = CellLayers(map, objects, x, y);
+            std::vector<uchar>* indices;
+            if (layers.Start >= 0) {
+                // Only a few cells hold an arrow: each is drawn on its own.
+                QImage cell(size, size, QImage::Format_RGB32);
+                DrawCellRow(cell, map, objects, x, y, 1, QRect(), pictures, TGridGeometry{size, 0, geometry.ZoomPercent});
+                indices = &render.FArrowCells[y * MapSize + x];
+                if (!IndexPixels(palette, cell, cell.rect(), *indices))
+                    return std::nullopt;
+            } else {
+                indices = &render.FTiles[layers.Tile + (layers.Mined ? TilesPerSheet : 0)];
+                const TTileSheet& sheet = pictures.Sheet(size, layers.Mined);
+                if (indices->empty() && !IndexPixels(palette, sheet.Image, sheet.TileRect(layers.Tile), *indices))
+                    return std::nullopt;
             }
+            render.FCells[y * MapSize + x] = indices->data();
         }
-        for (int v = size; v < pitch; ++v)
-            std::memset(top + v * stride, lineIndex, picture.width());
+    render.FColours = palette.Colours();
+    return render;
+}
+
+void TIndexedRender::DrawRow(int y, uchar* to) const
+{
+    const int size = FGeometry.CellSize;
+    const int pitch = FGeometry.Pitch();
+    const int v = y % pitch;
+    if (v >= size) {
+        std::memset(to, FLineIndex, Size());
+        return;
     }
-    picture.setColorTable(tiles.Colours());
-    return picture;
+    const uchar* const* cells = FCells.data() + (y / pitch) * MapSize;
+    for (int x = 0; x < MapSize; ++x, to += pitch) {
+        std::memcpy(to, cells[x] + v * size, size);
+        std::memset(to + size, FLineIndex, FGeometry.LineWidth);
+    }
 }

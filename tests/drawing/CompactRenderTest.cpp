@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -110,6 +111,24 @@ TEST(SaveRender, FilesDecodeToTheDrawnPixelsInThePicturesOwnFormat)
             EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == drawn);
         }
     }
+}
+
+// Rows drawn straight into the file's layout must give the file of the
+// whole picture, byte for byte.
+TEST(ExportRender, WritesTheFileOfTheCompactRender)
+{
+    QTemporaryDir dir;
+    const QString exported = dir.filePath("exported"), saved = dir.filePath("saved");
+    const TMapPictures pictures = LoadMapPictures();
+    for (const TGridGeometry& geometry : {GridLinesOff, GridLinesOn})
+        for (const TRenderFormat format : {TRenderFormat::Png, TRenderFormat::Bmp}) {
+            SCOPED_TRACE(testing::Message() << "line width " << geometry.LineWidth << ", PNG " << (format == TRenderFormat::Png));
+            ExportRender(SharedMixedMap(), pictures, geometry, exported.toStdString(), format);
+            SaveRender(RenderMapCompact(SharedMixedMap(), pictures, geometry), saved.toStdString(), format);
+            QFile exportedFile(exported), savedFile(saved);
+            ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly) && savedFile.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(exportedFile.readAll() == savedFile.readAll());
+        }
 }
 
 TEST(WriteBmp, ALargePictureGoesOutInPiecesOfAboutAMegabyte)
