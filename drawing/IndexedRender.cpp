@@ -40,6 +40,7 @@ std::optional<TIndexedRender> TIndexedRender::Make(const TMap& map, const TMapPi
     render.FTiles.resize(2 * TilesPerSheet);
     render.FCells.resize(MapSize * MapSize);
     const TObjectLookup& objects = ObjectLookupFor(map);
+    const TTileSheet* const sheets[] = {&pictures.Sheet(size, false), &pictures.Sheet(size, true)};
     for (int y = 0; y < MapSize; ++y)
         for (int x = 0; x < MapSize; ++x) {
             const TCellLayers layers = CellLayers(map, objects, x, y);
@@ -53,7 +54,7 @@ std::optional<TIndexedRender> TIndexedRender::Make(const TMap& map, const TMapPi
                     return std::nullopt;
             } else {
                 indices = &render.FTiles[layers.Tile + (layers.Mined ? TilesPerSheet : 0)];
-                const TTileSheet& sheet = pictures.Sheet(size, layers.Mined);
+                const TTileSheet& sheet = *sheets[layers.Mined];
                 if (indices->empty() && !IndexPixels(palette, sheet.Image, sheet.TileRect(layers.Tile), *indices))
                     return std::nullopt;
             }
