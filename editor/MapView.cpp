@@ -21,11 +21,6 @@ namespace {
 const QRect WholeGrid(0, 0, MapSize, MapSize);
 constexpr int LevelCount = static_cast<int>(ZoomCellSizes.size());
 
-int ZoomLevelOf(int cellSize)
-{
-    return static_cast<int>(std::find(ZoomCellSizes.begin(), ZoomCellSizes.end(), cellSize) - ZoomCellSizes.begin());
-}
-
 // The land's bounding box in cells; a map without land has it everywhere.
 QRect LandCells(const TMap& map)
 {
@@ -35,18 +30,9 @@ QRect LandCells(const TMap& map)
     return QRect(QPoint(bounds.MinX, bounds.MinY), QPoint(bounds.MaxX, bounds.MaxY));
 }
 
-// Rounds towards minus infinity, so points left of or above the grid give negative cells.
-int FloorDivide(int value, int divisor)
-{
-    return value >= 0 ? value / divisor : (value - divisor + 1) / divisor;
-}
-
 void ScrollToShow(QScrollBar& bar, int first, int last, int visible)
 {
-    if (first < bar.value())
-        bar.setValue(first);
-    else if (last + 1 > bar.value() + visible)
-        bar.setValue(last + 1 - visible);
+    bar.setValue(ScrolledToShow(bar.value(), first, last, visible));
 }
 
 } // namespace
@@ -59,25 +45,58 @@ TMapView::TMapView(const TMap& map, QWidget* parent)
     // The pointer's cell is shown while no button is held too.
     viewport()->setMouseTracking(true);
     UpdateScrollBars();
+    AddOverlay(&FOutline);
+    AddOverlay(&FSelection);
+}
+
+TMapView::~TMapView()
+{
+    for (TMapOverlay* overlay : FOverlays)
+        overlay->AttachTo(nullptr);
 }
 
 void TMapView::ShowSelection(const TSelection& selection)
 {
-    const QRect before = SelectedCells();
-    const QPoint currentBefore = FSelection.Current;
-    FSelection = selection;
-    QRegion changed = QRegion(CellsToViewport(before)).xored(CellsToViewport(SelectedCells()));
-    if (hasFocus() && currentBefore != FSelection.Current) {
-        changed += CellsToViewport(QRect(currentBefore, QSize(1, 1)));
-        changed += CellsToViewport(QRect(FSelection.Current, QSize(1, 1)));
-    }
-    viewport()->update(changed);
+    FSelection.Show(selection);
+}
+
+void TMapView::ShowOutline(const std::optional<TGridRect>& outline)
+{
+    FOutline.Show(outline);
+}
+
+void TMapView::AddOverlay(TMapOverlay* overlay)
+{
+    FOverlays.push_back(overlay);
+    overlay->AttachTo(this);
+    RepaintOverlayCells(overlay->Covers());
+}
+
+void TMapView::RemoveOverlay(TMapOverlay* overlay)
+{
+    const auto found = std::find(FOverlays.begin(), FOverlays.end(), overlay);
+    if (found == FOverlays.end())
+        return;
+    RepaintOverlayCells(overlay->Covers());
+    FOverlays.erase(found);
+    overlay->AttachTo(nullptr);
+}
+
+void TMapView::OverlayDestroyed(TMapOverlay* overlay)
+{
+    FOverlays.erase(std::find(FOverlays.begin(), FOverlays.end(), overlay));
+    viewport()->update();
+}
+
+void TMapView::RepaintOverlayCells(const QRegion& cells)
+{
+    viewport()->update(Mapping().CellsToViewport(cells));
 }
 
 void TMapView::SetGridLines(bool on)
 {
     FGridLines = on;
-    ApplyGeometry(LevelGeometry(ZoomLevel()), QPoint(0, 0));
+    ApplyGeometry(LevelGeometry(ZoomLevel(), FGridLines), QPoint(0, 0));
 }
 
 double TMapView::ZoomPercent() const
@@ -113,13 +132,7 @@ void TMapView::ActualSize()
 void TMapView::FitMap()
 {
     const QRect land = LandCells(FMap);
-    int level = LevelCount - 1;
-    for (; level > 0; --level) {
-        const int pitch = LevelGeometry(level).Pitch();
-        const QSize visible = VisibleSize(MapSize * pitch);
-        if (land.width() * pitch <= visible.width() && land.height() * pitch <= visible.height())
-            break;
-    }
+    const int level = FittingLevel(land, FGridLines, [this](int mapPixels) { return VisibleSize(mapPixels); });
     ZoomToLevel(level, ViewportMiddle());
     CentreOn(land);
 }
@@ -136,23 +149,12 @@ void TMapView::CentreOn(const QPoint& cell)
 
 void TMapView::CentreOn(const QRect& cells)
 {
-    const int pitch = FGeometry.Pitch();
-    const QPoint middle((cells.left() + cells.right() + 1) * pitch / 2, (cells.top() + cells.bottom() + 1) * pitch / 2);
-    ScrollMapPointTo(middle, ViewportMiddle());
+    ScrollMapPointTo(MiddlePixel(cells, FGeometry.Pitch()), ViewportMiddle());
 }
 
 int TMapView::ZoomLevel() const
 {
     return ZoomLevelOf(FLevelCellSize);
-}
-
-TGridGeometry TMapView::LevelGeometry(int level) const
-{
-    const int cellSize = ZoomCellSizes[level];
-    // The reduced picture has no lines, and no arrows that the percentage would scale.
-    if (cellSize < SmallestTileCellSize)
-        return TGridGeometry{cellSize, 0, static_cast<int>(ZoomPercentOf(cellSize))};
-    return GridGeometryFor(static_cast<int>(ZoomPercentOf(cellSize)), FGridLines);
 }
 
 void TMapView::ZoomToLevel(int level, const QPoint& anchor)
@@ -161,16 +163,13 @@ void TMapView::ZoomToLevel(int level, const QPoint& anchor)
     if (level == ZoomLevel())
         return;
     FLevelCellSize = ZoomCellSizes[level];
-    ApplyGeometry(LevelGeometry(level), anchor);
+    ApplyGeometry(LevelGeometry(level, FGridLines), anchor);
     emit ZoomChanged(ZoomPercent());
 }
 
 void TMapView::ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor)
 {
-    const QPoint mapPoint = anchor + MapOffset();
-    // Scaling by the pitches keeps the point in its cell, at the same share of the way across.
-    const auto rescaled = [&](int coordinate) { return FloorDivide(coordinate * geometry.Pitch(), FGeometry.Pitch()); };
-    const QPoint rescaledPoint(rescaled(mapPoint.x()), rescaled(mapPoint.y()));
+    const QPoint rescaledPoint = RescaledPoint(anchor + MapOffset(), FGeometry.Pitch(), geometry.Pitch());
     FGeometry = geometry;
     UpdateScrollBars();
     ScrollMapPointTo(rescaledPoint, anchor);
@@ -210,7 +209,7 @@ void TMapView::FlushDirtyCells()
     FFlushPosted = false;
     if (FDirtyCells.isNull())
         return;
-    viewport()->update(CellsToViewport(FDirtyCells));
+    viewport()->update(Mapping().CellsToViewport(FDirtyCells));
     FDirtyCells = QRect();
 }
 
@@ -237,31 +236,25 @@ void TMapView::RepaintViewport()
 
 QPoint TMapView::CellAt(const QPoint& viewportPoint) const
 {
-    const QPoint mapPoint = viewportPoint + MapOffset();
-    return {FloorDivide(mapPoint.x(), FGeometry.Pitch()), FloorDivide(mapPoint.y(), FGeometry.Pitch())};
+    return Mapping().CellAt(viewportPoint);
 }
 
 QRect TMapView::CellRect(const QPoint& cell) const
 {
-    return CellPixels(cell).translated(-MapOffset());
-}
-
-QRect TMapView::CellPixels(const QPoint& cell) const
-{
-    const int pitch = FGeometry.Pitch();
-    return {cell.x() * pitch, cell.y() * pitch, FGeometry.CellSize, FGeometry.CellSize};
+    const TViewMapping mapping = Mapping();
+    return mapping.CellPixels(cell).translated(-mapping.MapOffset);
 }
 
 void TMapView::EnsureCellVisible(const QPoint& cell)
 {
-    const QRect pixels = CellPixels(cell);
+    const QRect pixels = Mapping().CellPixels(cell);
     ScrollToShow(*horizontalScrollBar(), pixels.left(), pixels.right(), viewport()->width());
     ScrollToShow(*verticalScrollBar(), pixels.top(), pixels.bottom(), viewport()->height());
 }
 
 QRect TMapView::VisibleCells() const
 {
-    return QRect(CellAt(QPoint(0, 0)), CellAt(viewport()->rect().bottomRight()));
+    return Mapping().VisibleCells(viewport()->size());
 }
 
 void TMapView::ScrollTowardsPointer()
@@ -296,30 +289,12 @@ QPoint TMapView::MapOffset() const
 
 QPoint TMapView::Margin() const
 {
-    const int total = MapSize * FGeometry.Pitch();
-    return {std::max(0, (viewport()->width() - total) / 2), std::max(0, (viewport()->height() - total) / 2)};
+    return CentringMargin(viewport()->size(), MapSize * FGeometry.Pitch());
 }
 
 QPoint TMapView::ViewportMiddle() const
 {
     return viewport()->rect().center();
-}
-
-QRect TMapView::MapPixels() const
-{
-    return {0, 0, MapSize * FGeometry.Pitch(), MapSize * FGeometry.Pitch()};
-}
-
-QRect TMapView::CellsToViewport(const QRect& cells) const
-{
-    const int pitch = FGeometry.Pitch();
-    return QRect(cells.x() * pitch, cells.y() * pitch, cells.width() * pitch, cells.height() * pitch)
-        .translated(-MapOffset());
-}
-
-QRect TMapView::SelectedCells() const
-{
-    return CellsRect(FSelection.Rect());
 }
 
 bool TMapView::FitsWithoutScrollBars(int mapPixels) const
@@ -356,21 +331,26 @@ void TMapView::paintEvent(QPaintEvent* event)
     painter.translate(-MapOffset());
     for (const QRect& rect : event->region())
         PaintArea(painter, rect.translated(MapOffset()));
-    DrawOutline(painter);
-    if (hasFocus())
-        DrawFocusRect(painter);
+    const TViewMapping mapping = Mapping();
+    const QRect visible = VisibleCells();
+    for (const TMapOverlay* overlay : FOverlays) {
+        painter.save();
+        overlay->Paint(painter, mapping, visible);
+        painter.restore();
+    }
 }
 
 void TMapView::PaintArea(QPainter& painter, const QRect& area)
 {
-    const QRect mapArea = area & MapPixels();
+    const QRect mapPixels = Mapping().MapPixels();
+    const QRect mapArea = area & mapPixels;
     if (!mapArea.isEmpty()) {
         if (TReducedMapPicture* picture = ReducedPicture())
-            picture->Paint(painter, FMap, mapArea, SelectedCells());
+            picture->Paint(painter, FMap, mapArea, FSelection.SelectedCells());
         else
-            PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, SelectedCells());
+            PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, FSelection.SelectedCells());
     }
-    for (const QRect& beyond : QRegion(area).subtracted(MapPixels()))
+    for (const QRect& beyond : QRegion(area).subtracted(mapPixels))
         painter.fillRect(beyond, palette().color(QPalette::Window));
 }
 
@@ -382,52 +362,6 @@ TReducedMapPicture* TMapView::ReducedPicture()
     if (found == FReducedPictures.end())
         found = FReducedPictures.try_emplace(FLevelCellSize, FPictures, FLevelCellSize).first;
     return &found->second;
-}
-
-void TMapView::DrawFocusRect(QPainter& painter) const
-{
-    QPen dotted(Qt::white, 0);
-    dotted.setDashPattern({1, 1});
-    painter.save();
-    // Inverting keeps the dots visible on every tile, light or dark.
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(dotted);
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(CellPixels(FSelection.Current).adjusted(0, 0, -1, -1));
-    painter.restore();
-}
-
-void TMapView::ShowOutline(const std::optional<TGridRect>& outline)
-{
-    if (FOutline)
-        UpdateEdge(*FOutline);
-    FOutline = outline;
-    if (FOutline)
-        UpdateEdge(*FOutline);
-}
-
-void TMapView::UpdateEdge(const TGridRect& cells)
-{
-    // Only the edge changes, so a large block costs four strips of cells, not the whole block.
-    const QRect all = CellsRect(cells);
-    for (const QRect& strip : {QRect(all.topLeft(), QSize(all.width(), 1)), QRect(all.bottomLeft(), QSize(all.width(), 1)),
-                               QRect(all.topLeft(), QSize(1, all.height())), QRect(all.topRight(), QSize(1, all.height()))})
-        viewport()->update(CellsToViewport(strip));
-}
-
-void TMapView::DrawOutline(QPainter& painter) const
-{
-    if (!FOutline)
-        return;
-    const QRect cells = CellsRect(*FOutline);
-    const QRect pixels = CellPixels(cells.topLeft()) | CellPixels(cells.bottomRight());
-    painter.save();
-    // Inverted, like the focus rectangle, so that it shows on every tile.
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(pixels.adjusted(1, 1, -1, -1));
-    painter.restore();
 }
 
 void TMapView::resizeEvent(QResizeEvent* event)
@@ -479,7 +413,7 @@ void TMapView::keyPressEvent(QKeyEvent* event)
         emit EscapePressed();
         return;
     }
-    const std::optional<QPoint> target = KeyTarget(*event, FSelection.Current, VisibleRows());
+    const std::optional<QPoint> target = KeyTarget(*event, FSelection.Selection().Current, VisibleRows());
     if (!target) {
         QAbstractScrollArea::keyPressEvent(event);
         return;
@@ -511,11 +445,11 @@ int TMapView::VisibleRows() const
 void TMapView::focusInEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusInEvent(event);
-    viewport()->update(CellsToViewport(QRect(FSelection.Current, QSize(1, 1))));
+    FSelection.SetFocused(true);
 }
 
 void TMapView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
-    viewport()->update(CellsToViewport(QRect(FSelection.Current, QSize(1, 1))));
+    FSelection.SetFocused(false);
 }

@@ -2,15 +2,20 @@
 
 #include <map>
 #include <optional>
+#include <vector>
 
 #include <QAbstractScrollArea>
 #include <QPoint>
 #include <QRect>
 
 #include "CellDrawing.h"
+#include "MapOverlay.h"
 #include "MapRender.h"
+#include "OutlineOverlay.h"
 #include "ReducedMapPicture.h"
 #include "Selection.h"
+#include "SelectionOverlay.h"
+#include "ViewMapping.h"
 #include "ZoomLevels.h"
 
 class TMap;
@@ -20,25 +25,35 @@ struct TCellChanges;
 // picture of its own: every paint draws the exposed cells afresh from the
 // map. Below that it shows a reduced picture of the whole map, made once per
 // level and redrawn where cells are marked. A map smaller than the viewport
-// is centred in it. The view only shows: it draws the selection it is given,
-// and reports the mouse and the keys in cells (possibly beside the grid) for
-// the document and the pointer tools to act on.
-class TMapView : public QAbstractScrollArea {
+// is centred in it. The view only shows: it draws the selection it is given
+// and the overlays added to it above the cells, and reports the mouse and the
+// keys in cells (possibly beside the grid) for the document and the pointer
+// tools to act on.
+class TMapView : public QAbstractScrollArea, private TOverlayHost {
     Q_OBJECT
 
 public:
     explicit TMapView(const TMap& map, QWidget* parent = nullptr);
+    ~TMapView() override;
 
     // The selection to draw, and the current cell, which has the focus rectangle.
     void ShowSelection(const TSelection& selection);
     // The outline of a block being dragged, drawn over the map; none when no drag is under way.
     void ShowOutline(const std::optional<TGridRect>& outline);
-    const std::optional<TGridRect>& ShownOutline() const { return FOutline; }
+    const std::optional<TGridRect>& ShownOutline() const { return FOutline.Outline(); }
+
+    // Overlays are drawn above the cells in the order they were added, after
+    // the outline and the selection's focus rectangle. The view does not own
+    // them; adding and removing repaints what they cover.
+    void AddOverlay(TMapOverlay* overlay);
+    void RemoveOverlay(TMapOverlay* overlay);
 
     // Whether lines are asked for; cells too small for them are drawn without.
     bool GridLines() const { return FGridLines; }
     void SetGridLines(bool on);
     const TGridGeometry& Geometry() const { return FGeometry; }
+    // Where the cells lie in the viewport now.
+    TViewMapping Mapping() const { return {FGeometry, MapOffset()}; }
 
     // One of 6.25, 12.5, 25, 50, 100, 200 and 400; 100 shows cells at their own size.
     double ZoomPercent() const;
@@ -117,7 +132,6 @@ private:
     // level indexes ZoomCellSizes, clamped to it.
     void ZoomToLevel(int level, const QPoint& anchor);
     int ZoomLevel() const;
-    TGridGeometry LevelGeometry(int level) const;
     // Puts geometry in force, scrolled so the map point at anchor (viewport pixels) stays there.
     void ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor);
     void ScrollMapPointTo(const QPoint& mapPoint, const QPoint& viewportPoint);
@@ -125,12 +139,6 @@ private:
     // The viewport shows other cells: the overview and the pointer's cell follow.
     void ViewportMoved();
     void TrackPointer(const std::optional<QPoint>& viewportPoint);
-    QRect MapPixels() const;
-    // A cell's rectangle in map pixels, grid lines excluded.
-    QRect CellPixels(const QPoint& cell) const;
-    // Cells (in cell coordinates) as viewport pixels, grid lines included.
-    QRect CellsToViewport(const QRect& cells) const;
-    QRect SelectedCells() const;
     // Marks a rectangle of cells; the part beyond the grid is left out.
     void InvalidateCells(const QRect& cells);
     void FlushDirtyCells();
@@ -142,11 +150,9 @@ private:
     void PaintArea(QPainter& painter, const QRect& area);
     // The picture of the current level, made when first needed; null at the levels that draw tiles.
     TReducedMapPicture* ReducedPicture();
-    void DrawFocusRect(QPainter& painter) const;
-    void DrawOutline(QPainter& painter) const;
-    // Repaints the cells on the rectangle's edge, where its outline is drawn.
-    void UpdateEdge(const TGridRect& cells);
     int VisibleRows() const;
+    void RepaintOverlayCells(const QRegion& cells) override;
+    void OverlayDestroyed(TMapOverlay* overlay) override;
 
     const TMap& FMap;
     TMapPictures FPictures;
@@ -158,8 +164,10 @@ private:
     bool FGridLines = false;
     // Wheel turns not yet worth a whole zoom step, as touchpads send them.
     int FPendingWheelAngle = 0;
-    TSelection FSelection;
-    std::optional<TGridRect> FOutline;
+    TOutlineOverlay FOutline;
+    TSelectionOverlay FSelection;
+    // The outline and the selection first, then those added.
+    std::vector<TMapOverlay*> FOverlays;
     // Where the pointer is over the viewport, while it is.
     std::optional<QPoint> FPointerPoint;
     std::optional<QPoint> FPointerCell;

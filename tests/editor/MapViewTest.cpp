@@ -1,15 +1,34 @@
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapOverlay.h"
 #include "MapView.h"
 #include "PaintCounter.h"
 
 namespace {
+
+// Fills its cells with one colour, like a tint over a region.
+class TTintOverlay : public TMapOverlay {
+public:
+    void Cover(const QRect& cells)
+    {
+        Change([&] { FCells = cells; });
+    }
+    QRegion Covers() const override { return FCells; }
+    void Paint(QPainter& painter, const TViewMapping& mapping, const QRect&) const override
+    {
+        painter.fillRect(mapping.CellsPixels(FCells), Qt::magenta);
+    }
+
+private:
+    QRect FCells;
+};
 
 class TMapViewTest : public ::testing::Test {
 protected:
@@ -90,6 +109,41 @@ TEST_F(TMapViewTest, CellsFollowTheGridPitch)
     EXPECT_EQ(View.CellAt(QPoint(18, 35)), QPoint(1, 1));
     EXPECT_EQ(View.CellAt(QPoint(-1, 0)), QPoint(-1, 0));
     EXPECT_EQ(View.CellRect(QPoint(2, 1)), QRect(36, 18, 17, 17));
+}
+
+TEST_F(TMapViewTest, OverlaysPaintAboveTheCellsAndRepaintWhatTheyCover)
+{
+    const auto shownAt = [&](const QPoint& cell) {
+        QImage shown(View.viewport()->size(), QImage::Format_RGB32);
+        View.viewport()->render(&shown);
+        return shown.pixelColor(View.CellRect(cell).center());
+    };
+    const QColor plain = shownAt(QPoint(3, 2));
+    TPaintCounter counter;
+    View.viewport()->installEventFilter(&counter);
+    TTintOverlay tint;
+    tint.Cover(QRect(3, 2, 2, 1));
+    EXPECT_TRUE(counter.Painted.isEmpty()) << "not shown yet";
+
+    View.AddOverlay(&tint);
+    SettleDown();
+    EXPECT_EQ(counter.Painted, QRegion(48, 32, 32, 16));
+    EXPECT_EQ(shownAt(QPoint(3, 2)), QColor(Qt::magenta));
+
+    counter.Painted = QRegion();
+    tint.Cover(QRect(4, 2, 1, 2));
+    SettleDown();
+    EXPECT_EQ(counter.Painted, QRegion(48, 32, 32, 16) + QRegion(64, 48, 16, 16)) << "before and after";
+
+    counter.Painted = QRegion();
+    View.RemoveOverlay(&tint);
+    SettleDown();
+    EXPECT_EQ(counter.Painted, QRegion(64, 32, 16, 32));
+    EXPECT_EQ(shownAt(QPoint(4, 2)), plain);
+    counter.Painted = QRegion();
+    tint.Cover(QRect(0, 0, 1, 1));
+    SettleDown();
+    EXPECT_TRUE(counter.Painted.isEmpty()) << "a removed overlay repaints nothing";
 }
 
 } // namespace

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <optional>
+
+#include "GridRect.h"
+#include "MapOverlay.h"
+
+// The dashed outline of a block being dragged; nothing while no drag is under way.
+class TOutlineOverlay : public TMapOverlay {
+public:
+    const std::optional<TGridRect>& Outline() const { return FOutline; }
+    void Show(const std::optional<TGridRect>& outline);
+
+    // Only the edge: a large block costs four strips of cells, not the whole block.
+    QRegion Covers() const override;
+    void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
+
+private:
+    std::optional<TGridRect> FOutline;
+};
