@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "ApplicationTitle.h"
+#include "BuiltInPicture.h"
 #include "CommandLine.h"
 #include "DesktopPrompts.h"
 #include "main.h"
@@ -26,7 +27,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(ApplicationTitle);
-    QApplication::setWindowIcon(QIcon(":/pictures/emblem.png"));
+    QApplication::setWindowIcon(BuiltInIcon("emblem"));
     // Lets a Wayland compositor match the window to its installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(GRIDMOOR_APP_ID);
 
