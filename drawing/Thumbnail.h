@@ -11,6 +11,10 @@ class TMap;
 // base on its cell, and a start hides a base.
 QImage BuildThumbnail(const TMap& map);
 
+// Draws again the cells of picture, a thumbnail of map, that lie in cells
+// (a rectangle of cells within the grid), as BuildThumbnail draws them.
+void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells);
+
 enum class TImageFormat { Bmp, Jpeg };
 
 // Writes the picture as an 8-bit BMP or a quality 90 baseline JPEG, replacing

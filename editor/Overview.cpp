@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CellChanges.h"
 #include "Map.h"
 #include "Selection.h"
 #include "Thumbnail.h"
@@ -27,26 +28,25 @@ void DrawFrame(QPainter& painter, const QRect& pixels, QRgb colour)
     painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), pen);
 }
 
-// Writes the 8-bit thumbnail into picture as 32-bit colour, each pixel grown to a square
-// of scale pixels, so that a paint copies pixels without converting or scaling them.
-// The picture's memory is reused while the scale stays.
-void Enlarge(const QImage& thumbnail, int scale, QImage& picture)
+// Writes the cells of the 8-bit thumbnail into picture as 32-bit colour, each pixel grown
+// to a square of scale pixels, so that a paint copies pixels without converting or
+// scaling them. picture must already be the thumbnail's size at the scale.
+void Enlarge(const QImage& thumbnail, int scale, QImage& picture, const QRect& cells)
 {
     std::array<QRgb, 256> colours{};
     const QList<QRgb> table = thumbnail.colorTable();
     std::copy(table.begin(), table.end(), colours.begin());
-    if (picture.size() != thumbnail.size() * scale)
-        picture = QImage(thumbnail.size() * scale, QImage::Format_RGB32);
-    const int width = thumbnail.width(), height = thumbnail.height();
-    for (int y = 0; y < height; ++y) {
+    const qsizetype rowBytes = qsizetype(cells.width()) * scale * sizeof(QRgb);
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
         const uchar* source = thumbnail.constScanLine(y);
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale));
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale)) + cells.left() * scale;
         QRgb* pixel = row;
-        for (int x = 0; x < width; ++x)
+        for (int x = cells.left(); x <= cells.right(); ++x)
             for (int copy = 0; copy < scale; ++copy)
                 *pixel++ = colours[source[x]];
         for (int copy = 1; copy < scale; ++copy)
-            std::memcpy(picture.scanLine(y * scale + copy), row, picture.bytesPerLine());
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y * scale + copy)) + cells.left() * scale, row,
+                        rowBytes);
     }
 }
 
@@ -60,8 +60,17 @@ TOverview::TOverview(const TMap& map, QWidget* parent) : QWidget(parent), FMap(m
 
 void TOverview::MapChanged()
 {
-    FStale = true;
+    FStaleCells = WholeGrid;
     update();
+}
+
+void TOverview::CellsChanged(const TCellChanges& changes)
+{
+    const QRect cells = changes.WholeMap ? WholeGrid : changes.Bounds();
+    if (cells.isEmpty())
+        return;
+    FStaleCells |= cells;
+    update(CellsToPixels(cells));
 }
 
 void TOverview::SetVisibleCells(const QRect& cells)
@@ -121,9 +130,17 @@ QRect TOverview::CellsToPixels(const QRect& cells) const
 void TOverview::paintEvent(QPaintEvent*)
 {
     const QRect picture = CellsToPixels(WholeGrid);
-    if (FStale || FPicture.size() != picture.size()) {
-        Enlarge(BuildThumbnail(FMap), Scale(), FPicture);
-        FStale = false;
+    if (FPicture.size() != picture.size()) {
+        FPicture = QImage(picture.size(), QImage::Format_RGB32);
+        FStaleCells = WholeGrid;
+    }
+    if (!FStaleCells.isEmpty()) {
+        if (FThumbnail.isNull() || FStaleCells == WholeGrid)
+            FThumbnail = BuildThumbnail(FMap);
+        else
+            RedrawThumbnailCells(FThumbnail, FMap, FStaleCells);
+        Enlarge(FThumbnail, Scale(), FPicture, FStaleCells);
+        FStaleCells = QRect();
         ++FBuilds;
     }
     QPainter painter(this);

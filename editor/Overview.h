@@ -10,6 +10,7 @@
 #include "GridRect.h"
 
 class TMap;
+struct TCellChanges;
 
 // The whole map at one pixel per cell, the thumbnail's own picture, with a white frame
 // round the cells the map view shows and a magenta one round the selection. Given more
@@ -27,6 +28,9 @@ public:
     // The map changed. The picture is built again at the next paint, once, however many
     // changes came before it, and not at all while the overview is hidden.
     void MapChanged();
+    // These cells changed: at the next paint only they are drawn again, and only their
+    // part of the widget is repainted.
+    void CellsChanged(const TCellChanges& changes);
     // The cells the view shows; the part outside the grid is left out.
     void SetVisibleCells(const QRect& cells);
     void SetSelection(const TGridRect& selection);
@@ -36,8 +40,8 @@ public:
     QPoint Origin() const;
     // The cell under a widget point; the nearest cell of the grid for points off the picture.
     QPoint CellAt(const QPoint& point) const;
-    // How often the picture has been built, for measuring the coalescing; a change of
-    // scale builds it too.
+    // How often the picture has been built or partly drawn again, for measuring the
+    // coalescing; a change of scale builds it too.
     int Builds() const { return FBuilds; }
 
     QSize sizeHint() const override;
@@ -56,8 +60,9 @@ private:
     void RequestCentre(const QPoint& point);
 
     const TMap& FMap;
+    QImage FThumbnail;
     QImage FPicture; // at the scale it was built for
-    bool FStale = true;
+    QRect FStaleCells; // to draw again at the next paint
     int FBuilds = 0;
     QRect FVisibleCells;
     QRect FSelection;
