@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QWidget>
 
 #include "GridRect.h"
 #include "Map.h"
@@ -97,9 +98,25 @@ int BarHeightFor(const QLabel& panel, const QStringList& texts)
     return std::max(BarHeight, tallest + 2 * (panel.frameWidth() + panel.margin()) + BarPadding);
 }
 
+// The room of one panel in the bar, which its label fills. A label with a new text asks
+// its parent to lay out again; here that stops, where it would otherwise lay out the
+// whole bar and then the window around it, and paint them all a second time, at every
+// edit. The bar lays out its panels' rooms only when their sizes change.
+class TPanelRoom : public QWidget {
+public:
+    explicit TPanelRoom(QWidget* parent) : QWidget(parent), Label(new QLabel(this)) {}
+
+    QLabel* const Label;
+
+protected:
+    void resizeEvent(QResizeEvent*) override { Label->setGeometry(rect()); }
+};
+
+QWidget& RoomOf(QLabel& panel) { return *panel.parentWidget(); }
+
 QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 {
-    auto* panel = new QLabel(&bar);
+    QLabel* panel = (new TPanelRoom(&bar))->Label;
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -113,11 +130,11 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
     setObjectName("StatusBar");
     FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
                AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
-    addWidget(FPanels[SelectionPanel]);
-    addWidget(FPanels[CountsPanel]);
-    addWidget(FPanels[ModifiedPanel], 1);
-    addPermanentWidget(FPanels[PointerPanel]);
-    addPermanentWidget(FPanels[ZoomPanel]);
+    addWidget(&RoomOf(*FPanels[SelectionPanel]));
+    addWidget(&RoomOf(*FPanels[CountsPanel]));
+    addWidget(&RoomOf(*FPanels[ModifiedPanel]), 1);
+    addPermanentWidget(&RoomOf(*FPanels[PointerPanel]));
+    addPermanentWidget(&RoomOf(*FPanels[ZoomPanel]));
     FitToFont();
 }
 
@@ -133,12 +150,12 @@ void TStatusPanels::FitToFont()
     const QString number = WidestNumber(FPanels[0]->fontMetrics());
     const QString widestSelection = RangeText(number, number, number, number);
     const QString widestCounts = CountsText(number, number, number);
-    FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
-    FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
+    RoomOf(*FPanels[SelectionPanel]).setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
+    RoomOf(*FPanels[CountsPanel]).setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
     const QStringList pointerTexts = PointerTexts(number);
-    FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
-    FPanels[PointerPanel]->setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
-    FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
+    RoomOf(*FPanels[ModifiedPanel]).setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
+    RoomOf(*FPanels[PointerPanel]).setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
+    RoomOf(*FPanels[ZoomPanel]).setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
     setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
                                                  ZoomTexts()));
 }

@@ -1,0 +1,209 @@
+// Input to settled screen through the real window, for Fill, undo, a whole-map paint and
+// a zoom step, each beside a minimal Qt window of the same size doing one repaint of the
+// map, from the same run: "vs_minimal" is the ratio. "flushes" counts the window's
+// updates to the screen per action and "paints" its widgets' paint events.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTest>
+#include <QToolButton>
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "BenchMaps.h"
+#include "Map.h"
+#include "MapPictures.h"
+#include "MapRender.h"
+#include "MapView.h"
+#include "Prompts.h"
+#include "ToolStrip.h"
+#include "main.h"
+
+namespace {
+
+class TSilentPrompts : public TPrompts {
+public:
+    TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
+    void Error(QWidget*, const QString&, const QString&) override {}
+    std::optional<TFileChoice> OpenFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
+    std::optional<TFileChoice> SaveFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
+    void Beep() override {}
+};
+
+// A published map when the collection is at hand, else the mixed bench map.
+TMap BenchMap()
+{
+    const std::filesystem::path published = std::filesystem::path(GRIDMOOR_MAPS_DIR) / "Everard Island.map";
+    TMap map;
+    if (std::filesystem::exists(published))
+        map.LoadFromFile(published.string());
+    else
+        map = MixedBenchMap();
+    return map;
+}
+
+// Counts every event delivered, the screen updates of one window and the paint events
+// of all widgets.
+class TEventCounter : public QObject {
+public:
+    TEventCounter() { qApp->installEventFilter(this); }
+    ~TEventCounter() override { qApp->removeEventFilter(this); }
+
+    QWidget* Window = nullptr;
+    long Events = 0;
+    int Flushes = 0;
+    int Paints = 0;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override
+    {
+        ++Events;
+        if (event->type() == QEvent::UpdateRequest && target == Window)
+            ++Flushes;
+        else if (event->type() == QEvent::Paint)
+            ++Paints;
+        return false;
+    }
+};
+
+// Runs action and then the event loop until a turn delivers no event; the time it took.
+double SecondsToSettle(const TEventCounter& events, const std::function<void()>& action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    long before = 0;
+    do {
+        before = events.Events;
+        QApplication::processEvents();
+    } while (events.Events != before);
+    return timer.nsecsElapsed() / 1e9;
+}
+
+class TMinimalMapWindow : public QWidget {
+public:
+    explicit TMinimalMapWindow(const TMap& map) : FMap(map), FPictures(LoadMapPictures())
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(this);
+        PaintMapArea(painter, FMap, FPictures, GridLinesOff, event->rect(), QRect());
+    }
+
+private:
+    const TMap& FMap;
+    TMapPictures FPictures;
+};
+
+struct TScreen {
+    TScreen()
+    {
+        Form.Document.Replace(Map, "bench.map");
+        // The editor's window keeps the keyboard, for its shortcuts.
+        Minimal.setAttribute(Qt::WA_ShowWithoutActivating);
+        Minimal.resize(Form.size());
+        Minimal.show();
+        Form.show();
+        Form.activateWindow();
+        Exposed = QTest::qWaitForWindowExposed(&Minimal) && QTest::qWaitForWindowActive(&Form);
+        Events.Window = &Form;
+        Settle();
+    }
+
+    QWidget& Viewport() { return *Form.grdTiles->viewport(); }
+    // Waits for whatever a change of state left, so the next figure starts from rest.
+    void Settle() { SecondsToSettle(Events, [] {}); }
+    double SecondsFor(const std::function<void()>& action) { return SecondsToSettle(Events, action); }
+    QPoint MiddleCell() { return Form.grdTiles->CellAt(Viewport().rect().center()); }
+
+    TMap Map = BenchMap();
+    TSilentPrompts Prompts;
+    TMainForm Form{Prompts};
+    TMinimalMapWindow Minimal{Map};
+    TEventCounter Events;
+    bool Exposed = false;
+};
+
+// Times act (prepared by prepare, undone by restore, neither timed) against the minimal
+// window's repaint.
+void MeasureAction(benchmark::State& state, const std::function<void(TScreen&)>& prepare,
+                   const std::function<void(TScreen&)>& act, const std::function<void(TScreen&)>& restore)
+{
+    TScreen screen;
+    if (!screen.Exposed) {
+        state.SkipWithError("the windows were not shown");
+        return;
+    }
+    double actionSeconds = 0, minimalSeconds = 0;
+    int flushes = 0, paints = 0;
+    for (auto _ : state) {
+        prepare(screen);
+        screen.Settle();
+        const int flushesBefore = screen.Events.Flushes, paintsBefore = screen.Events.Paints;
+        const double seconds = screen.SecondsFor([&] { act(screen); });
+        flushes += screen.Events.Flushes - flushesBefore;
+        paints += screen.Events.Paints - paintsBefore;
+        actionSeconds += seconds;
+        state.SetIterationTime(seconds);
+        restore(screen);
+        screen.Settle();
+        minimalSeconds += screen.SecondsFor([&] { screen.Minimal.update(); });
+    }
+    state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
+    state.counters["vs_minimal"] = actionSeconds / minimalSeconds;
+    state.counters["flushes"] = double(flushes) / state.iterations();
+    state.counters["paints"] = double(paints) / state.iterations();
+    state.counters["steps"] = screen.Form.Document.History().count();
+}
+
+void Nothing(TScreen&) {}
+void Undo(TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_Z, Qt::ControlModifier); }
+
+// Fills the region of the cell in the middle of the view with another terrain.
+void FillMiddle(TScreen& screen)
+{
+    const QPoint cell = screen.MiddleCell();
+    screen.Form.Tools.sbFill->click();
+    (screen.Form.Document.Map().Cells[cell.x()][cell.y()] == Swamp ? screen.Form.Tools.sbRoad
+                                                                    : screen.Form.Tools.sbSwamp)
+        ->click();
+    QTest::mouseClick(&screen.Viewport(), Qt::LeftButton, Qt::NoModifier, screen.Viewport().rect().center());
+}
+
+void BM_Fill(benchmark::State& state) { MeasureAction(state, Nothing, FillMiddle, Undo); }
+BENCHMARK(BM_Fill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_Undo(benchmark::State& state) { MeasureAction(state, FillMiddle, Undo, Nothing); }
+BENCHMARK(BM_Undo)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Select All, then the middle button paints the whole selection.
+void BM_WholeMapPaint(benchmark::State& state)
+{
+    MeasureAction(
+        state, [](TScreen& screen) { screen.Form.Tools.sbGrass->click(); },
+        [](TScreen& screen) {
+            QTest::keyClick(&screen.Form, Qt::Key_A, Qt::ControlModifier);
+            QTest::mouseClick(&screen.Viewport(), Qt::MiddleButton, Qt::NoModifier, screen.Viewport().rect().center());
+        },
+        Undo);
+}
+BENCHMARK(BM_WholeMapPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// From 100 % to 50 %.
+void BM_ZoomStep(benchmark::State& state)
+{
+    MeasureAction(
+        state, Nothing, [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_Minus, Qt::ControlModifier); },
+        [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::ControlModifier); });
+}
+BENCHMARK(BM_ZoomStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
