@@ -1,7 +1,9 @@
 // Input to settled screen through the real window, for Fill, undo, a whole-map paint and
 // a zoom step, each beside a minimal Qt window of the same size doing one repaint of the
 // map, from the same run: "vs_minimal" is the ratio. "flushes" counts the window's
-// updates to the screen per action and "paints" its widgets' paint events.
+// updates to the screen per action and "paints" its widgets' paint events. A brush
+// stroke's processor time per mouse event through the window is set beside the minimal
+// window repainting, for each event, what that event changed: "vs_paint".
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
@@ -11,10 +13,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <filesystem>
 #include <functional>
 
 #include "BenchMaps.h"
+#include "CellChanges.h"
+#include "MapDocument.h"
 #include "Map.h"
 #include "MapPictures.h"
 #include "MapRender.h"
@@ -205,5 +210,64 @@ void BM_ZoomStep(benchmark::State& state)
         [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::ControlModifier); });
 }
 BENCHMARK(BM_ZoomStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+double ProcessorSeconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) + now.tv_nsec / 1e9;
+}
+
+// The pointer zig-zags across the view, a few cells further down each event.
+std::vector<QPoint> StrokePoints(const QSize& viewport)
+{
+    std::vector<QPoint> points;
+    for (int y = 8; y < viewport.height() - 8; y += 24)
+        points.emplace_back(points.size() % 2 ? viewport.width() - 8 : 8, y);
+    return points;
+}
+
+void BM_BrushStroke(benchmark::State& state)
+{
+    TScreen screen;
+    screen.Form.Tools.sbBrush->click();
+    screen.Form.Tools.sbRoad->click();
+    const std::vector<QPoint> points = StrokePoints(screen.Viewport().size());
+    // What each event changed, in the view's pixels, for the minimal window to repaint.
+    std::vector<QRect> changed;
+    QObject::connect(&screen.Form.Document, &TMapDocument::CellsChanged, [&](const TCellChanges& cells) {
+        const QRect bounds = cells.Bounds();
+        changed.push_back(screen.Form.grdTiles->CellRect(bounds.topLeft()) |
+                          screen.Form.grdTiles->CellRect(bounds.bottomRight()));
+    });
+
+    double windowSeconds = 0, paintSeconds = 0;
+    for (auto _ : state) {
+        QTest::mousePress(&screen.Viewport(), Qt::LeftButton, Qt::NoModifier, points.front());
+        screen.Settle();
+        changed.clear();
+        const double start = ProcessorSeconds();
+        for (size_t i = 1; i < points.size(); ++i) {
+            QTest::mouseMove(&screen.Viewport(), points[i]);
+            screen.Settle();
+        }
+        windowSeconds += ProcessorSeconds() - start;
+        const std::vector<QRect> repaints = changed;
+        QTest::mouseRelease(&screen.Viewport(), Qt::LeftButton, Qt::NoModifier, points.back());
+        Undo(screen);
+        screen.Settle();
+
+        const double paintStart = ProcessorSeconds();
+        for (const QRect& pixels : repaints)
+            screen.SecondsFor([&] { screen.Minimal.update(pixels); });
+        paintSeconds += ProcessorSeconds() - paintStart;
+    }
+    const double events = double(points.size() - 1) * state.iterations();
+    state.counters["window_us_per_event"] = 1e6 * windowSeconds / events;
+    state.counters["paint_us_per_event"] = 1e6 * paintSeconds / events;
+    state.counters["vs_paint"] = windowSeconds / paintSeconds;
+    state.counters["steps"] = screen.Form.Document.History().count();
+}
+BENCHMARK(BM_BrushStroke)->Unit(benchmark::kMillisecond);
 
 } // namespace
