@@ -14,40 +14,25 @@
 #include <benchmark/benchmark.h>
 
 #include <ctime>
-#include <filesystem>
 #include <functional>
 
-#include "BenchMaps.h"
 #include "CellChanges.h"
 #include "MapDocument.h"
 #include "Map.h"
 #include "MapPictures.h"
 #include "MapRender.h"
 #include "MapView.h"
-#include "Prompts.h"
+#include "SilentPrompts.h"
+#include "ToolProcess.h"
 #include "ToolStrip.h"
 #include "main.h"
 
 namespace {
 
-class TSilentPrompts : public TPrompts {
-public:
-    TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
-    void Error(QWidget*, const QString&, const QString&) override {}
-    std::optional<TFileChoice> OpenFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    std::optional<TFileChoice> SaveFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    void Beep() override {}
-};
-
-// A published map when the collection is at hand, else the mixed bench map.
 TMap BenchMap()
 {
-    const std::filesystem::path published = std::filesystem::path(GRIDMOOR_MAPS_DIR) / "Everard Island.map";
     TMap map;
-    if (std::filesystem::exists(published))
-        map.LoadFromFile(published.string());
-    else
-        map = MixedBenchMap();
+    map.LoadFromFile(RealOrBenchMapFile());
     return map;
 }
 

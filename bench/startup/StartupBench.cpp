@@ -1,23 +1,11 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstdio>
-#include <filesystem>
 #include <string>
 
 #include "ToolProcess.h"
 
 namespace {
-
-// A published map when the collection is at hand, else the mixed bench map.
-std::string StartupMap()
-{
-    const std::filesystem::path published = std::filesystem::path(GRIDMOOR_MAPS_DIR) / "Everard Island.map";
-    if (std::filesystem::exists(published))
-        return published.string();
-    std::printf("%s is absent: starting with the mixed bench map\n", published.c_str());
-    return BenchMapFile();
-}
 
 double SecondsToSettle(const char* mode, const std::string& map)
 {
@@ -32,7 +20,7 @@ double SecondsToSettle(const char* mode, const std::string& map)
 // paints the same map: "vs_minimal" is the ratio of the two.
 void BM_StartToSettledWindow(benchmark::State& state)
 {
-    const std::string map = StartupMap();
+    const std::string map = RealOrBenchMapFile();
     double formSeconds = 0, minimalSeconds = 0;
     for (auto _ : state) {
         const double form = SecondsToSettle("form", map);

@@ -14,22 +14,13 @@
 #include "Map.h"
 #include "MapPictures.h"
 #include "MapRender.h"
-#include "Prompts.h"
+#include "SilentPrompts.h"
 #include "main.h"
 
 namespace {
 
 // The size the editor's window starts at.
 const QSize EditorStartSize(724, 514);
-
-class TSilentPrompts : public TPrompts {
-public:
-    TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
-    void Error(QWidget*, const QString&, const QString&) override {}
-    std::optional<TFileChoice> OpenFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    std::optional<TFileChoice> SaveFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    void Beep() override {}
-};
 
 class TMinimalMapWidget : public QWidget {
 public:
