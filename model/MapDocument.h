@@ -10,6 +10,7 @@
 #include "CellChanges.h"
 #include "EditResult.h"
 #include "Map.h"
+#include "ObjectRule.h"
 #include "Selection.h"
 
 class TEditSession;
@@ -66,6 +67,9 @@ public:
     // selection, the signals) and, when the map changed, becomes a step named stepName.
     // A command that throws leaves the document as it was. False when refused.
     bool Apply(const QString& stepName, const TCommand& command);
+    // The objects the edit under way, or the last one, removed because their terrain cannot
+    // carry them; none after an undo, a redo or a load.
+    const TRemovedObjects& RemovedObjects() const { return FRemovedObjects; }
     // Asks the status bar to show the document as it is now.
     void RefreshStatus() { emit StatusChanged(); }
 
@@ -89,8 +93,8 @@ signals:
     void DocumentReplaced();
     // The selection, the object counts or Modified are worth showing again.
     void StatusChanged();
-    // A command was refused and changed nothing.
-    void Refused();
+    // A command was refused and changed nothing; reason says why, in one sentence.
+    void Refused(const QString& reason);
 
 private:
     friend class TEditSession;
@@ -116,6 +120,7 @@ private:
     QString FFileName;
     bool FModified = false;
     TSelection FSelection;
+    TRemovedObjects FRemovedObjects;
     bool FRangeSelect = true;
     TEditSession* FSession = nullptr;
     TGuard FReplayGuard;

@@ -45,8 +45,7 @@ void BM_OverviewBlockChange(benchmark::State& state)
     TOverviewTarget target(static_cast<int>(state.range(0)));
     TCellChanges changes;
     changes.Blocks = {CellAt(100, 100)};
-    const int scale = target.Overview.Scale();
-    const QRegion block(QRect(target.Overview.Origin() + QPoint(99, 99) * scale, QSize(3, 3) * scale));
+    const QRegion block(target.Overview.CellPixels({99, 99, 3, 3}));
     const int builds = target.Overview.Builds();
     for (auto _ : state) {
         target.Overview.CellsChanged(changes);

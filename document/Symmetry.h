@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TMap;
+
+// How the halves or quarters of a map answer each other.
+enum class TSymmetryMode : uint8_t {
+    Off,
+    MirrorLeftRight,
+    MirrorTopBottom,
+    MirrorBothWays, // four copies
+    HalfTurn,       // two copies
+    QuarterTurns,   // four copies
+};
+
+// Every mode but Off, in menu order.
+constexpr TSymmetryMode SymmetricModes[] = {TSymmetryMode::MirrorLeftRight, TSymmetryMode::MirrorTopBottom,
+                                            TSymmetryMode::MirrorBothWays, TSymmetryMode::HalfTurn,
+                                            TSymmetryMode::QuarterTurns};
+
+// "Off", "Mirror Left–Right", "Mirror Top–Bottom", "Mirror Both Ways", "Half Turn", "Quarter Turns".
+std::string_view SymmetryModeName(TSymmetryMode mode);
+// "off", "mirror-left-right", ..., "quarter-turns": stable, for scripts.
+std::string_view SymmetryModeCode(TSymmetryMode mode);
+
+// A point on the half-cell grid, doubled so that it stays whole: (255, 255)
+// is (127.5, 127.5), the middle of the grid, which maps the editable area onto itself.
+struct TSymmetryCentre {
+    int DoubledX = 255;
+    int DoubledY = 255;
+
+    // A quarter turn keeps cells on cells only when both coordinates are whole or both half.
+    bool AllowsQuarterTurns() const { return (DoubledX + DoubledY) % 2 == 0; }
+    bool operator==(const TSymmetryCentre& other) const
+    {
+        return DoubledX == other.DoubledX && DoubledY == other.DoubledY;
+    }
+    bool operator!=(const TSymmetryCentre& other) const { return !(*this == other); }
+};
+
+// "(127.5, 128)".
+std::string SymmetryCentreText(const TSymmetryCentre& centre);
+
+struct TMapCell {
+    int X;
+    int Y;
+
+    bool operator==(const TMapCell& other) const { return X == other.X && Y == other.Y; }
+    bool operator!=(const TMapCell& other) const { return !(*this == other); }
+};
+
+// One way a cell is carried onto a partner. The turns are anticlockwise as
+// the map is seen, which is the way start directions count.
+enum class TSymmetryImage : uint8_t {
+    MirroredLeftRight,
+    MirroredTopBottom,
+    HalfTurned,
+    QuarterTurned,
+    ThreeQuartersTurned,
+};
+
+// The images a mode makes of each cell, the cell itself not counted; none for Off.
+// Under Quarter Turns about a centre that does not allow them, only the half turn.
+std::vector<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre);
+// Possibly beyond the grid.
+TMapCell ImageOf(TSymmetryImage image, const TSymmetryCentre& centre, const TMapCell& cell);
+// A start's direction (0 to 15, d x 22.5 degrees anticlockwise from +X) on the partner.
+uint8_t ImageDirection(TSymmetryImage image, uint8_t direction);
+
+struct TPartner {
+    TMapCell Cell;
+    TSymmetryImage Image;
+};
+// The partner cells an edit of cell reaches: each inside the editable area,
+// each once, the cell itself left out.
+std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
+
+// How well a map keeps a mode about a centre. A land cell (any but Deep Sea)
+// matches when every image of it lies on the grid and holds the same terrain,
+// mines ignored; an object matches when an object of its kind stands on every image.
+struct TSymmetryScore {
+    TSymmetryMode Mode = TSymmetryMode::Off;
+    TSymmetryCentre Centre;
+    int LandCells = 0;
+    int MatchingLand = 0;
+    int Objects = 0;
+    int MatchingObjects = 0;
+
+    // 100 when there is nothing to match.
+    double LandPercent() const;
+    double ObjectPercent() const;
+};
+
+TSymmetryScore ScoreSymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre);
+// Every mode but Off with its best centre, best first: by matching land, then
+// matching objects, then the modes with more copies. The centres tried lie
+// within 4 cells each way of the middle of the land's bounding box (the grid's middle without land);
+// among equal centres the one nearest that middle wins.
+std::vector<TSymmetryScore> MeasureSymmetry(const TMap& map);
+TSymmetryScore BestSymmetry(const TMap& map);
+
+// What breaks a mode about a centre: the land cells and the objects that do
+// not match, each by Y, then X.
+struct TAsymmetry {
+    std::vector<TMapCell> LandCells;
+    std::vector<TMapCell> Objects;
+};
+TAsymmetry FindAsymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre);
