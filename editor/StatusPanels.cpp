@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
-#include <QWidget>
 
 #include "GridRect.h"
 #include "Map.h"
@@ -100,25 +99,9 @@ int BarHeightFor(const QLabel& panel, const QStringList& texts)
     return std::max(BarHeight, tallest + 2 * (panel.frameWidth() + panel.margin()) + BarPadding);
 }
 
-// The room of one panel in the bar, which its label fills. A label with a new text asks
-// its parent to lay out again; here that stops, where it would otherwise lay out the
-// whole bar and then the window around it, and paint them all a second time, at every
-// edit. The bar lays out its panels' rooms only when their sizes change.
-class TPanelRoom : public QWidget {
-public:
-    explicit TPanelRoom(QWidget* parent) : QWidget(parent), Label(new QLabel(this)) {}
-
-    QLabel* const Label;
-
-protected:
-    void resizeEvent(QResizeEvent*) override { Label->setGeometry(rect()); }
-};
-
-QWidget& RoomOf(QLabel& panel) { return *panel.parentWidget(); }
-
 QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 {
-    QLabel* panel = (new TPanelRoom(&bar))->Label;
+    auto* panel = new QLabel(&bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -132,11 +115,11 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
     setObjectName("StatusBar");
     FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
                AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
-    addWidget(&RoomOf(*FPanels[SelectionPanel]));
-    addWidget(&RoomOf(*FPanels[CountsPanel]));
-    addWidget(&RoomOf(*FPanels[ModifiedPanel]), 1);
-    addPermanentWidget(&RoomOf(*FPanels[PointerPanel]));
-    addPermanentWidget(&RoomOf(*FPanels[ZoomPanel]));
+    addWidget(FPanels[SelectionPanel]);
+    addWidget(FPanels[CountsPanel]);
+    addWidget(FPanels[ModifiedPanel], 1);
+    addPermanentWidget(FPanels[PointerPanel]);
+    addPermanentWidget(FPanels[ZoomPanel]);
     FitToFont();
 }
 
@@ -152,14 +135,19 @@ void TStatusPanels::FitToFont()
     const QString number = WidestNumber(FPanels[0]->fontMetrics());
     const QString widestSelection = RangeText(number, number, number, number);
     const QString widestCounts = CountsText(number, number, number);
-    RoomOf(*FPanels[SelectionPanel]).setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
-    RoomOf(*FPanels[CountsPanel]).setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
+    FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
+    FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
     const QStringList pointerTexts = PointerTexts(number);
-    RoomOf(*FPanels[ModifiedPanel]).setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
-    RoomOf(*FPanels[PointerPanel]).setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
-    RoomOf(*FPanels[ZoomPanel]).setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
+    FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
+    FPanels[PointerPanel]->setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
+    FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
     setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
                                                  ZoomTexts()));
+    // A label whose size may change asks the bar, and the bar the window, to lay out
+    // again at each new text, and all are painted a second time after every edit. Fixed
+    // in both directions, at the height the bar gives them, these ask nothing.
+    for (const int panel : {SelectionPanel, CountsPanel, PointerPanel, ZoomPanel})
+        FPanels[panel]->setFixedHeight(height() - BarPadding);
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)

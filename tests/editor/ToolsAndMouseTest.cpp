@@ -300,10 +300,9 @@ TEST_F(TToolsTest, TheZoomPanelFollowsTheViewLastOfAll)
 {
     const auto& zoom = Form.StatusBar->Panel(TStatusPanels::ZoomPanel);
     const auto& pointer = Form.StatusBar->Panel(TStatusPanels::PointerPanel);
-    const auto inBar = [this](const QLabel& panel) { return panel.mapTo(Form.StatusBar, QPoint()).x(); };
     EXPECT_EQ(zoom.text(), "100 %");
-    EXPECT_GT(inBar(pointer), inBar(Form.StatusBar->Panel(TStatusPanels::ModifiedPanel)));
-    EXPECT_GT(inBar(zoom), inBar(pointer));
+    EXPECT_GT(pointer.x(), Form.StatusBar->Panel(TStatusPanels::ModifiedPanel).x());
+    EXPECT_GT(zoom.x(), pointer.x());
     for (const char* text : {"50 %", "25 %", "12.5 %", "6.25 %"}) {
         Form.Menu.miViewZoomOut->trigger();
         EXPECT_EQ(zoom.text(), text);
