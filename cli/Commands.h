@@ -21,6 +21,8 @@ int RunRender(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunBalance(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunList(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunSheet(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 
 // "gridmoor-map: FILE: message", for a file that could not be loaded or saved.
 inline void ReportFileFailure(std::ostream& err, const std::string& fileName, const char* message)

@@ -14,6 +14,7 @@ namespace {
 constexpr int DeflateLevel = 4;
 constexpr uint8_t ColourTypeRgb = 2;
 constexpr uint8_t ColourTypePalette = 3;
+constexpr uint8_t ColourTypeRgba = 6;
 
 uint32_t Crc(const uint8_t* bytes, size_t size, uint32_t crc = 0xffffffffu)
 {
@@ -49,8 +50,8 @@ void PutChunk(std::vector<uint8_t>& file, const char (&type)[5], const uint8_t* 
 
 } // namespace
 
-TPngRows::TPngRows(int width, int height, QList<QRgb> colours)
-    : Width(width), Height(height), Colours(std::move(colours))
+TPngRows::TPngRows(int width, int height, QList<QRgb> colours, bool alpha)
+    : Width(width), Height(height), Colours(std::move(colours)), Alpha(alpha)
 {
     Bytes = QByteArray(RowBytes() * height, Qt::Uninitialized);
     for (int y = 0; y < height; ++y)
@@ -71,7 +72,8 @@ std::vector<uint8_t> EncodePngRows(const TPngRows& rows)
     PutU32(header, static_cast<uint32_t>(rows.Width));
     PutU32(header, static_cast<uint32_t>(rows.Height));
     // 8 bits per sample; deflate, no filtering method but the basic one, no interlacing.
-    header.insert(header.end(), {8, indexed ? ColourTypePalette : ColourTypeRgb, 0, 0, 0});
+    header.insert(header.end(),
+                  {8, indexed ? ColourTypePalette : rows.Alpha ? ColourTypeRgba : ColourTypeRgb, 0, 0, 0});
     PutChunk(file, "IHDR", header.data(), header.size());
     if (indexed) {
         std::vector<uint8_t> palette;
@@ -87,9 +89,12 @@ std::vector<uint8_t> EncodePngRows(const TPngRows& rows)
 std::vector<uint8_t> EncodePng(const QImage& picture)
 {
     const bool indexed = picture.format() == QImage::Format_Indexed8;
-    Q_ASSERT(indexed || picture.format() == QImage::Format_RGB888);
-    TPngRows rows(picture.width(), picture.height(), indexed ? picture.colorTable() : QList<QRgb>());
-    for (int y = 0; y < picture.height(); ++y)
-        std::memcpy(rows.Row(y), picture.constScanLine(y), rows.RowBytes() - 1);
+    const bool alpha = !indexed && picture.hasAlphaChannel();
+    // The formats whose rows are laid out as the PNG's.
+    const QImage pixels = indexed ? picture
+                          : picture.convertToFormat(alpha ? QImage::Format_RGBA8888 : QImage::Format_RGB888);
+    TPngRows rows(pixels.width(), pixels.height(), indexed ? pixels.colorTable() : QList<QRgb>(), alpha);
+    for (int y = 0; y < pixels.height(); ++y)
+        std::memcpy(rows.Row(y), pixels.constScanLine(y), rows.RowBytes() - 1);
     return EncodePngRows(rows);
 }

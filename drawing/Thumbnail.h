@@ -13,6 +13,9 @@ class TMap;
 // base on its cell, and a start hides a base.
 QImage BuildThumbnail(const TMap& map);
 
+// The colour table of every thumbnail.
+const QList<QRgb>& ThumbnailColourTable();
+
 // Draws again the cells of picture, a thumbnail of map, that lie in cells
 // (a rectangle of cells within the grid), as BuildThumbnail draws them.
 void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells);

@@ -123,9 +123,10 @@ TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Chec
     FList->header()->setSectionResizeMode(CellColumn, QHeaderView::ResizeToContents);
     FList->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     FList->header()->setStretchLastSection(true);
-    connect(FList->header(), &QHeaderView::sectionResized, FList, [this](int column) {
+    // The list, not the panel: the header may still resize while the panel is being destroyed.
+    connect(FList->header(), &QHeaderView::sectionResized, FList, [list = FList](int column) {
         if (column == TextColumn)
-            FList->doItemsLayout();
+            list->doItemsLayout();
     });
     layout->addWidget(FList);
     setWidget(content);

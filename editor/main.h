@@ -21,6 +21,7 @@
 
 class QDockWidget;
 class TCheckPanel;
+class TMapBrowser;
 class TMapView;
 class TOverview;
 class TPrompts;
@@ -81,6 +82,10 @@ public:
 
     void miFileNewClick();
     void miFileOpenClick();
+    // Asks for a folder and shows its maps in the browser window.
+    void miFileBrowseClick();
+    // Opens a map the browser asks for, as Open would, and brings the window forward.
+    void OpenFromBrowser(const QString& path);
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();
@@ -125,6 +130,8 @@ public:
     QDockWidget* OverviewDock = nullptr;
     TOverview* Overview = nullptr;
     TCheckPanel* CheckPanel = nullptr;
+    // Made the first time it is asked for.
+    TMapBrowser* Browser = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -160,6 +167,8 @@ private:
     bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
+    // Once the window system has told the frame's size, which may come after the first
+    // paint; until then every move of the window tries again.
     void FitOuterSize();
     void BringToFront();
     // The window's place, its panels and the grid lines as the last run left them; the
@@ -183,6 +192,7 @@ private:
     bool FCheckInSight = false;
     bool FCheckPosted = false;
     bool FShownBefore = false;
+    bool FFrameFitted = false;
     bool FPlacementRestored = false;
     TRecentFiles FRecentFiles;
 };

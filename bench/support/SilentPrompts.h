@@ -2,7 +2,7 @@
 
 #include "Prompts.h"
 
-// Prompts that show nothing: every question is cancelled, so a benchmark's window never waits.
+// Answers Cancel to every question and dialog, and keeps quiet.
 class TSilentPrompts : public TPrompts {
 public:
     TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
