@@ -1,5 +1,5 @@
 // Input to settled screen through the real window, for Fill, undo, a whole-map paint and
-// a zoom step, each beside a minimal Qt window of the same size doing one repaint of the
+// a zoom step, in a document as opened and in one already modified, each beside a minimal Qt window of the same size doing one repaint of the
 // map, from the same run: "vs_minimal" is the ratio. "flushes" counts the window's
 // updates to the screen per action and "paints" its widgets' paint events. A brush
 // stroke's processor time per mouse event through the window is set beside the minimal
@@ -94,9 +94,19 @@ private:
 };
 
 struct TScreen {
-    TScreen()
+    // modified: the document has an edit already, as during a session, so that an action
+    // and its undo leave the Modified mark as it was.
+    explicit TScreen(bool modified)
     {
         Form.Document.Replace(Map, "bench.map");
+        if (modified)
+            Form.Document.Apply("Edit", [](TMap& map) {
+                map.Cells[EditableMin][EditableMin] = map.Cells[EditableMin][EditableMin] == Road ? Swamp : Road;
+                TEditResult result;
+                result.Modified = true;
+                result.TerrainCells = {CellAt(EditableMin, EditableMin)};
+                return result;
+            });
         // The editor's window keeps the keyboard, for its shortcuts.
         Minimal.setAttribute(Qt::WA_ShowWithoutActivating);
         Minimal.resize(Form.size());
@@ -127,7 +137,7 @@ struct TScreen {
 void MeasureAction(benchmark::State& state, const std::function<void(TScreen&)>& prepare,
                    const std::function<void(TScreen&)>& act, const std::function<void(TScreen&)>& restore)
 {
-    TScreen screen;
+    TScreen screen(state.range(0) != 0);
     if (!screen.Exposed) {
         state.SkipWithError("the windows were not shown");
         return;
@@ -169,10 +179,10 @@ void FillMiddle(TScreen& screen)
 }
 
 void BM_Fill(benchmark::State& state) { MeasureAction(state, Nothing, FillMiddle, Undo); }
-BENCHMARK(BM_Fill)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Fill)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_Undo(benchmark::State& state) { MeasureAction(state, FillMiddle, Undo, Nothing); }
-BENCHMARK(BM_Undo)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Select All, then the middle button paints the whole selection.
 void BM_WholeMapPaint(benchmark::State& state)
@@ -185,7 +195,7 @@ void BM_WholeMapPaint(benchmark::State& state)
         },
         Undo);
 }
-BENCHMARK(BM_WholeMapPaint)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WholeMapPaint)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // From 100 % to 50 %.
 void BM_ZoomStep(benchmark::State& state)
@@ -194,7 +204,7 @@ void BM_ZoomStep(benchmark::State& state)
         state, Nothing, [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_Minus, Qt::ControlModifier); },
         [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::ControlModifier); });
 }
-BENCHMARK(BM_ZoomStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomStep)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 double ProcessorSeconds()
 {
@@ -214,7 +224,7 @@ std::vector<QPoint> StrokePoints(const QSize& viewport)
 
 void BM_BrushStroke(benchmark::State& state)
 {
-    TScreen screen;
+    TScreen screen(state.range(0) != 0);
     screen.Form.Tools.sbBrush->click();
     screen.Form.Tools.sbRoad->click();
     const std::vector<QPoint> points = StrokePoints(screen.Viewport().size());
@@ -253,6 +263,6 @@ void BM_BrushStroke(benchmark::State& state)
     state.counters["vs_paint"] = windowSeconds / paintSeconds;
     state.counters["steps"] = screen.Form.Document.History().count();
 }
-BENCHMARK(BM_BrushStroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrushStroke)->ArgName("modified")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
