@@ -109,7 +109,7 @@ void BM_ExportPng(benchmark::State& state)
     std::remove(out.c_str());
     std::remove(floorOut.c_str());
 }
-BENCHMARK(BM_ExportPng)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPng)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 
 // The render command's work from the map to the BMP file, against copying
 // that file: reading it and writing it through the same file writer.
@@ -140,7 +140,7 @@ void BM_ExportBmp(benchmark::State& state)
     std::remove(out.c_str());
     std::remove(copyOut.c_str());
 }
-BENCHMARK(BM_ExportBmp)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportBmp)->ArgName("empty")->Arg(0)->Arg(1)->UseManualTime()->MinTime(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
