@@ -15,6 +15,9 @@ constexpr int DeflateLevel = 4;
 constexpr uint8_t ColourTypeRgb = 2;
 constexpr uint8_t ColourTypePalette = 3;
 constexpr uint8_t ColourTypeRgba = 6;
+// 96 dots per inch, what Qt gives a new picture and wrote into every file.
+constexpr uint32_t DotsPerMetre = 3780;
+constexpr uint8_t UnitMetre = 1;
 
 uint32_t Crc(const uint8_t* bytes, size_t size, uint32_t crc = 0xffffffffu)
 {
@@ -81,6 +84,11 @@ std::vector<uint8_t> EncodePngRows(const TPngRows& rows)
             palette.insert(palette.end(), {uint8_t(qRed(colour)), uint8_t(qGreen(colour)), uint8_t(qBlue(colour))});
         PutChunk(file, "PLTE", palette.data(), palette.size());
     }
+    std::vector<uint8_t> density;
+    PutU32(density, DotsPerMetre);
+    PutU32(density, DotsPerMetre);
+    density.push_back(UnitMetre);
+    PutChunk(file, "pHYs", density.data(), density.size());
     PutChunk(file, "IDAT", reinterpret_cast<const uint8_t*>(compressed.constData()) + 4, compressed.size() - 4);
     PutChunk(file, "IEND", nullptr, 0);
     return file;
