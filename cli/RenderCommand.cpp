@@ -1,5 +1,4 @@
 #include "Commands.h"
-#include "CompactRender.h"
 #include "OutputFormat.h"
 #include "RenderFile.h"
 
@@ -19,9 +18,10 @@ int RunRender(const TParsedArgs& args, std::ostream&, std::ostream& err)
     TMap map;
     if (!LoadMapFile(in, map, err))
         return ExitFileFailed;
-    const QImage image = RenderMapCompact(map, LoadMapPictures(), args.Has("--grid") ? GridLinesOn : GridLinesOff);
     // Replaced as a map file is replaced, so a failed write leaves an existing file as it was.
-    if (!ReportingFailure(err, out, [&] { SaveRender(image, out, format); }))
+    if (!ReportingFailure(err, out, [&] {
+            ExportRender(map, LoadMapPictures(), args.Has("--grid") ? GridLinesOn : GridLinesOff, out, format);
+        }))
         return ExitFileFailed;
     return 0;
 }

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QScreen>
 
+#include "BuiltInPicture.h"
+
 namespace {
 
 QLabel* AddWhiteLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, int pixelHeight,
@@ -44,7 +46,7 @@ TAboutDlg::TAboutDlg(QWidget* parent)
     banner->setObjectName("Image1");
     banner->setGeometry(rect());
     banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    banner->setPixmap(QPixmap(":/pictures/banner.png"));
+    banner->setPixmap(QPixmap::fromImage(BuiltInPicture("banner")));
 
     AddWhiteLabel(this, "Label1", "Gridmoor", QRect(128, 168, 395, 91), 80, true);
     AddWhiteLabel(this, "Label2", "Map Editor", QRect(216, 248, 205, 46), 40, false);

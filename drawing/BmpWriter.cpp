@@ -22,13 +22,10 @@ void PutU32(std::vector<uint8_t>& bytes, uint32_t value)
 }
 
 // Row y of the picture as the file holds it: indices as they are, RGB as
-// blue, green, red; then zeros up to the padded size.
-void PutRow(std::vector<uint8_t>& bytes, const QImage& picture, int y, uint32_t rowSize)
+// blue, green, red.
+void PutRow(const QImage& picture, int y, uint8_t* to)
 {
     const uchar* row = picture.constScanLine(y);
-    const size_t start = bytes.size();
-    bytes.resize(start + rowSize, 0);
-    uint8_t* to = bytes.data() + start;
     if (picture.format() == QImage::Format_Indexed8) {
         std::copy_n(row, picture.width(), to);
         return;
@@ -46,9 +43,16 @@ void WriteBmp(const QImage& picture, const TByteSink& sink)
 {
     Q_ASSERT(picture.format() == QImage::Format_Indexed8 || picture.format() == QImage::Format_RGB888);
     const bool indexed = picture.format() == QImage::Format_Indexed8;
-    const uint32_t width = static_cast<uint32_t>(picture.width());
-    const uint32_t height = static_cast<uint32_t>(picture.height());
-    const QList<QRgb> colours = indexed ? picture.colorTable() : QList<QRgb>();
+    WriteBmpRows(picture.width(), picture.height(), indexed ? picture.colorTable() : QList<QRgb>(),
+                 [&](int y, uint8_t* to) { PutRow(picture, y, to); }, sink);
+}
+
+void WriteBmpRows(int pictureWidth, int pictureHeight, const QList<QRgb>& colours, const TBmpRowDrawer& drawRow,
+                  const TByteSink& sink)
+{
+    const bool indexed = !colours.isEmpty();
+    const uint32_t width = static_cast<uint32_t>(pictureWidth);
+    const uint32_t height = static_cast<uint32_t>(pictureHeight);
     const uint32_t colourCount = static_cast<uint32_t>(colours.size());
     const uint32_t bitsPerPixel = indexed ? 8 : 24;
     const uint32_t rowSize = (width * bitsPerPixel / 8 + 3) & ~3u; // rows are padded to whole 32-bit words
@@ -84,7 +88,9 @@ void WriteBmp(const QImage& picture, const TByteSink& sink)
     }
 
     for (int y = static_cast<int>(height) - 1; y >= 0; --y) {
-        PutRow(bytes, picture, y, rowSize);
+        const size_t start = bytes.size();
+        bytes.resize(start + rowSize, 0); // zeros up to the padded size
+        drawRow(y, bytes.data() + start);
         if (bytes.size() >= PieceSize) {
             sink(bytes.data(), bytes.size());
             bytes.clear();

@@ -23,18 +23,6 @@ constexpr double DirectionTurn = 0.0625 * Pi * 2;
 
 constexpr QRgb ColourBits = 0x00ffffff;
 
-// The tile of a base or pill on the cell, or -1. Either covers the whole cell,
-// hiding the terrain and the mine mark, so those are not drawn under it.
-int ObjectTile(const TMap& map, const TObjectLookup& objects, int x, int y)
-{
-    if (objects.Base(x, y) >= 0)
-        return BaseTile;
-    const int pill = objects.Pill(x, y);
-    if (pill >= 0)
-        return FirstPillTile + std::min<int>(map.Pill(pill).Armour, FullArmour);
-    return -1;
-}
-
 // The pixels of an RGB32 image, fetched once: asking the image for each
 // scan line costs more than copying a small tile's line.
 struct TPixels {
@@ -112,16 +100,10 @@ void DrawCellRow(QImage& row, const TMap& map, const TObjectLookup& objects, int
     const TTileSheet& plain = pictures.Sheet(size, false);
     const TTileSheet& mined = pictures.Sheet(size, true);
     for (int i = 0; i < count; ++i) {
-        const int x = firstX + i;
-        const int objectTile = ObjectTile(map, objects, x, y);
-        if (objectTile >= 0) {
-            CopyTile(pixels, i * pitch, plain, objectTile);
-            continue;
-        }
-        CopyTile(pixels, i * pitch, ShowsMineMark(map, x, y) ? mined : plain, map.TileIndex(x, y));
-        const int start = objects.Start(x, y);
-        if (start >= 0)
-            arrows.emplace_back(i, map.Start(start).Direction);
+        const TCellLayers layers = CellLayers(map, objects, firstX + i, y);
+        CopyTile(pixels, i * pitch, layers.Mined ? mined : plain, layers.Tile);
+        if (layers.Start >= 0)
+            arrows.emplace_back(i, map.Start(layers.Start).Direction);
     }
     if (!arrows.empty()) {
         QPainter painter(&row);
@@ -131,6 +113,16 @@ void DrawCellRow(QImage& row, const TMap& map, const TObjectLookup& objects, int
     for (int i = 0; i < count; ++i)
         if (selection.contains(firstX + i, y))
             Invert(pixels, i * pitch, size);
+}
+
+TCellLayers CellLayers(const TMap& map, const TObjectLookup& objects, int x, int y)
+{
+    if (objects.Base(x, y) >= 0)
+        return {BaseTile, false, -1};
+    const int pill = objects.Pill(x, y);
+    if (pill >= 0)
+        return {FirstPillTile + std::min<int>(map.Pill(pill).Armour, FullArmour), false, -1};
+    return {map.TileIndex(x, y), ShowsMineMark(map, x, y), objects.Start(x, y)};
 }
 
 bool ShowsMineMark(const TMap& map, int x, int y)

@@ -13,6 +13,16 @@ class TObjectLookup;
 // Whether cell (x, y) is drawn with the mine mark: a mined code, or any cell of the border band.
 bool ShowsMineMark(const TMap& map, int x, int y);
 
+// What cell (x, y) shows under any selection: one tile of the plain or the
+// mined sheet, with the arrow of start Start over it (-1: none). A base or
+// pill covers the whole cell, hiding the terrain, the mine mark and any start.
+struct TCellLayers {
+    int Tile;
+    bool Mined;
+    int Start;
+};
+TCellLayers CellLayers(const TMap& map, const TObjectLookup& objects, int x, int y);
+
 // Draws cell (x, y) of the map into rect: terrain tile, mine mark, object,
 // then inversion when selected, with the start arrow at zoomPercent. Works on
 // any raster QPainter; touches no pixel outside rect.

@@ -2,22 +2,18 @@
 
 #include <QPainter>
 
-#include <optional>
-
-#include "ExactPalette.h"
+#include "IndexedRender.h"
 #include "Map.h"
 #include "MapRender.h"
 
 namespace {
 
-// Paints the map into band, one row of cells and the line below it at a
-// time, and hands each to take(band, top), top being the band's first pixel
-// row in the picture; stops when take returns false, and says whether it
-// went through.
-template <class TTake>
-bool PaintInBands(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry, TTake take)
+// Draws the map a row of cells and the line below it at a time into a
+// 32-bit band, and keeps each band's pixels as 24-bit RGB.
+QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
 {
     const int size = MapSize * geometry.Pitch();
+    QImage picture(size, size, QImage::Format_RGB888);
     QImage band(size, geometry.Pitch(), QImage::Format_RGB32);
     for (int top = 0; top < size; top += band.height()) {
         {
@@ -25,42 +21,8 @@ bool PaintInBands(const TMap& map, const TMapPictures& pictures, const TGridGeom
             painter.translate(0, -top);
             PaintMapArea(painter, map, pictures, geometry, QRect(0, top, size, band.height()), QRect());
         }
-        if (!take(band, top))
-            return false;
-    }
-    return true;
-}
-
-QImage BlankPicture(const TGridGeometry& geometry, QImage::Format format)
-{
-    const int size = MapSize * geometry.Pitch();
-    return QImage(size, size, format);
-}
-
-const QRgb* PixelsOf(const QImage& band, int v) { return reinterpret_cast<const QRgb*>(band.constScanLine(v)); }
-
-std::optional<QImage> RenderIndexed(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
-{
-    QImage picture = BlankPicture(geometry, QImage::Format_Indexed8);
-    TExactPalette palette;
-    const bool fits = PaintInBands(map, pictures, geometry, [&](const QImage& band, int top) {
-        for (int v = 0; v < band.height(); ++v)
-            if (!palette.Index(PixelsOf(band, v), band.width(), picture.scanLine(top + v)))
-                return false;
-        return true;
-    });
-    if (!fits)
-        return std::nullopt;
-    picture.setColorTable(palette.Colours());
-    return picture;
-}
-
-QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
-{
-    QImage picture = BlankPicture(geometry, QImage::Format_RGB888);
-    PaintInBands(map, pictures, geometry, [&](const QImage& band, int top) {
         for (int v = 0; v < band.height(); ++v) {
-            const QRgb* from = PixelsOf(band, v);
+            const QRgb* from = reinterpret_cast<const QRgb*>(band.constScanLine(v));
             uchar* to = picture.scanLine(top + v);
             for (int x = 0; x < band.width(); ++x) {
                 *to++ = static_cast<uchar>(qRed(from[x]));
@@ -68,8 +30,7 @@ QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeome
                 *to++ = static_cast<uchar>(qBlue(from[x]));
             }
         }
-        return true;
-    });
+    }
     return picture;
 }
 
@@ -77,9 +38,14 @@ QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeome
 
 QImage RenderMapCompact(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
 {
-    // Too many colours show only once drawn; the picture is then drawn
-    // again at 24 bits, which never happens with the program's pictures.
-    if (std::optional<QImage> indexed = RenderIndexed(map, pictures, geometry))
-        return *std::move(indexed);
-    return RenderRgb(map, pictures, geometry);
+    // Too many colours show only once the tiles are indexed; the picture is
+    // then drawn at 24 bits, which never happens with the program's pictures.
+    const std::optional<TIndexedRender> indexed = TIndexedRender::Make(map, pictures, geometry);
+    if (!indexed)
+        return RenderRgb(map, pictures, geometry);
+    QImage picture(indexed->Size(), indexed->Size(), QImage::Format_Indexed8);
+    for (int y = 0; y < picture.height(); ++y)
+        indexed->DrawRow(y, picture.scanLine(y));
+    picture.setColorTable(indexed->Colours());
+    return picture;
 }

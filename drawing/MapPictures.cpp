@@ -1,5 +1,6 @@
 #include "MapPictures.h"
 
+#include "BuiltInPicture.h"
 #include <algorithm>
 #include <vector>
 
@@ -95,6 +96,5 @@ const TTileSheet& TMapPictures::Sheet(int cellSize, bool mined) const
 
 TMapPictures LoadMapPictures()
 {
-    return TMapPictures(QImage(QStringLiteral(":/pictures/tiles.png")), QImage(QStringLiteral(":/pictures/mine.png")),
-                        QImage(QStringLiteral(":/pictures/minemask.png")));
+    return TMapPictures(BuiltInPicture("tiles"), BuiltInPicture("mine"), BuiltInPicture("minemask"));
 }

@@ -37,11 +37,12 @@ constexpr std::array<uint8_t, 256> TerrainColours()
 
 constexpr std::array<uint8_t, 256> TerrainColour = TerrainColours();
 
-void PaintObjects(QImage& picture, const TStaticList& objects, uint8_t colour)
+void PaintObjects(QImage& picture, const TStaticList& objects, uint8_t colour, const QRect& cells)
 {
     for (int i = 0; i < objects.Count(); ++i) {
         const uint8_t* record = objects.Items(i);
-        picture.scanLine(record[1])[record[0]] = colour;
+        if (cells.contains(record[0], record[1]))
+            picture.scanLine(record[1])[record[0]] = colour;
     }
 }
 
@@ -61,16 +62,21 @@ QImage BuildThumbnail(const TMap& map)
 {
     QImage picture(MapSize, MapSize, QImage::Format_Indexed8);
     picture.setColorTable(ThumbnailColourTable());
-    for (int y = 0; y < MapSize; ++y) {
+    RedrawThumbnailCells(picture, map, picture.rect());
+    return picture;
+}
+
+void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells)
+{
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
         uchar* row = picture.scanLine(y);
-        for (int x = 0; x < MapSize; ++x)
+        for (int x = cells.left(); x <= cells.right(); ++x)
             row[x] = TerrainColour[map.Cells[x][y]];
     }
     // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
-    PaintObjects(picture, map.Bases, BaseYellow);
-    PaintObjects(picture, map.Starts, StartNavy);
-    PaintObjects(picture, map.Pills, PillRed);
-    return picture;
+    PaintObjects(picture, map.Bases, BaseYellow, cells);
+    PaintObjects(picture, map.Starts, StartNavy, cells);
+    PaintObjects(picture, map.Pills, PillRed, cells);
 }
 
 void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format)

@@ -16,6 +16,10 @@ QImage BuildThumbnail(const TMap& map);
 // The colour table of every thumbnail.
 const QList<QRgb>& ThumbnailColourTable();
 
+// Draws again the cells of picture, a thumbnail of map, that lie in cells
+// (a rectangle of cells within the grid), as BuildThumbnail draws them.
+void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells);
+
 enum class TImageFormat { Bmp, Jpeg };
 
 // The names a thumbnail file may have, by extension in any case.

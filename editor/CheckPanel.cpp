@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "BuiltInPicture.h"
+
 namespace {
 
 enum TColumn { CellColumn, TextColumn };
@@ -20,8 +22,7 @@ constexpr int CodeRole = Qt::UserRole + 1;
 
 const QIcon& SeverityIcon(TSeverity severity)
 {
-    static const QIcon icons[] = {QIcon(":/pictures/check-error.png"), QIcon(":/pictures/check-warning.png"),
-                                  QIcon(":/pictures/check-note.png")};
+    static const QIcon icons[] = {BuiltInIcon("check-error"), BuiltInIcon("check-warning"), BuiltInIcon("check-note")};
     return icons[static_cast<int>(severity)];
 }
 

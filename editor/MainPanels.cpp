@@ -30,7 +30,7 @@ void TMainForm::BuildPanels()
 
 void TMainForm::ConnectPanels()
 {
-    connect(&Document, &TMapDocument::CellsChanged, Overview, &TOverview::MapChanged);
+    connect(&Document, &TMapDocument::CellsChanged, Overview, &TOverview::CellsChanged);
     connect(&Document, &TMapDocument::DocumentReplaced, Overview, &TOverview::MapChanged);
     connect(&Document, &TMapDocument::SelectionChanged, Overview,
             [this](const TSelection&, const TSelection& after) { Overview->SetSelection(after.Rect()); });

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "CellChanges.h"
 #include "Map.h"
 #include "MapOverlay.h"
 #include "Selection.h"
@@ -29,34 +30,36 @@ void DrawFrame(QPainter& painter, const QRect& pixels, QRgb colour)
 // The smallest side that still gets whole pixels per cell.
 constexpr int SharpSide = MapSize;
 
-// Writes the 8-bit thumbnail into picture as 32-bit colour, each pixel grown to a square
-// of scale pixels, so that a paint copies pixels without converting or scaling them.
-// The picture's memory is reused while the scale stays.
-void Enlarge(const QImage& thumbnail, int scale, QImage& picture)
+// Writes the cells of the 8-bit thumbnail into picture as 32-bit colour, each pixel grown
+// to a square of scale pixels, so that a paint copies pixels without converting or
+// scaling them. The picture's memory is reused while the scale stays.
+void Enlarge(const QImage& thumbnail, int scale, QImage& picture, const QRect& cells)
 {
     std::array<QRgb, 256> colours{};
     const QList<QRgb> table = thumbnail.colorTable();
     std::copy(table.begin(), table.end(), colours.begin());
     if (picture.size() != thumbnail.size() * scale)
         picture = QImage(thumbnail.size() * scale, QImage::Format_RGB32);
-    const int width = thumbnail.width(), height = thumbnail.height();
-    for (int y = 0; y < height; ++y) {
+    const qsizetype rowBytes = qsizetype(cells.width()) * scale * sizeof(QRgb);
+    for (int y = cells.top(); y <= cells.bottom(); ++y) {
         const uchar* source = thumbnail.constScanLine(y);
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale));
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale)) + cells.left() * scale;
         QRgb* pixel = row;
-        for (int x = 0; x < width; ++x)
+        for (int x = cells.left(); x <= cells.right(); ++x)
             for (int copy = 0; copy < scale; ++copy)
                 *pixel++ = colours[source[x]];
         for (int copy = 1; copy < scale; ++copy)
-            std::memcpy(picture.scanLine(y * scale + copy), row, picture.bytesPerLine());
+            std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y * scale + copy)) + cells.left() * scale, row,
+                        rowBytes);
     }
 }
 
-// The picture at side pixels: whole multiples enlarged, anything smaller smoothly shrunk.
-void BuildPicture(const QImage& thumbnail, int side, QImage& picture)
+// The cells of the picture at side pixels: whole multiples enlarged; anything smaller
+// smoothly shrunk, which blends neighbouring cells, so it is shrunk whole.
+void BuildPicture(const QImage& thumbnail, int side, QImage& picture, const QRect& cells)
 {
     if (side >= SharpSide) {
-        Enlarge(thumbnail, side / SharpSide, picture);
+        Enlarge(thumbnail, side / SharpSide, picture, cells);
         return;
     }
     picture = thumbnail.convertToFormat(QImage::Format_RGB32)
@@ -79,8 +82,17 @@ TOverview::TOverview(const TMap& map, QWidget* parent) : QWidget(parent), FMap(m
 
 void TOverview::MapChanged()
 {
-    FStale = true;
+    FStaleCells = WholeGrid;
     update();
+}
+
+void TOverview::CellsChanged(const TCellChanges& changes)
+{
+    const QRect cells = changes.WholeMap ? WholeGrid : changes.Bounds();
+    if (cells.isEmpty())
+        return;
+    FStaleCells |= cells;
+    update(Side() >= SharpSide ? CellPixels(cells) : rect());
 }
 
 void TOverview::SetVisibleCells(const QRect& cells)
@@ -151,9 +163,15 @@ void TOverview::AddOverlay(const TMapOverlay* overlay)
 void TOverview::paintEvent(QPaintEvent*)
 {
     const QRect picture(Origin(), QSize(Side(), Side()));
-    if (FStale || FPicture.size() != picture.size()) {
-        BuildPicture(BuildThumbnail(FMap), picture.width(), FPicture);
-        FStale = false;
+    if (FPicture.size() != picture.size())
+        FStaleCells = WholeGrid;
+    if (!FStaleCells.isEmpty()) {
+        if (FThumbnail.isNull() || FStaleCells == WholeGrid)
+            FThumbnail = BuildThumbnail(FMap);
+        else
+            RedrawThumbnailCells(FThumbnail, FMap, FStaleCells);
+        BuildPicture(FThumbnail, picture.width(), FPicture, FStaleCells);
+        FStaleCells = QRect();
         ++FBuilds;
     }
     QPainter painter(this);

@@ -12,6 +12,7 @@
 
 class TMap;
 class TMapOverlay;
+struct TCellChanges;
 
 // The whole map from the thumbnail's own picture, with a white frame round the cells the
 // map view shows and a magenta one round the selection, centred in the widget. Given 256
@@ -31,6 +32,9 @@ public:
     // The map changed. The picture is built again at the next paint, once, however many
     // changes came before it, and not at all while the overview is hidden.
     void MapChanged();
+    // These cells changed: at the next paint only they are drawn again, and only their
+    // part of the widget is repainted, while the picture is at whole pixels per cell.
+    void CellsChanged(const TCellChanges& changes);
     // The cells the view shows; the part outside the grid is left out.
     void SetVisibleCells(const QRect& cells);
     void SetSelection(const TGridRect& selection);
@@ -45,8 +49,8 @@ public:
     QRect CellPixels(const QRect& cells) const;
     // The cell under a widget point; the nearest cell of the grid for points off the picture.
     QPoint CellAt(const QPoint& point) const;
-    // How often the picture has been built, for measuring the coalescing; a change of
-    // scale builds it too.
+    // How often the picture has been built or partly drawn again, for measuring the
+    // coalescing; a change of scale builds it too.
     int Builds() const { return FBuilds; }
 
     QSize sizeHint() const override;
@@ -66,8 +70,9 @@ private:
     void RequestCentre(const QPoint& point);
 
     const TMap& FMap;
+    QImage FThumbnail;
     QImage FPicture; // at the side it was built for
-    bool FStale = true;
+    QRect FStaleCells; // to draw again at the next paint
     int FBuilds = 0;
     QRect FVisibleCells;
     QRect FSelection;

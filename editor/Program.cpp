@@ -4,6 +4,7 @@
 #include <QIcon>
 
 #include "ApplicationTitle.h"
+#include "BuiltInPicture.h"
 #include "CommandLine.h"
 #include "DesktopPrompts.h"
 #include "main.h"
@@ -28,7 +29,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(ApplicationTitle);
     // Where the settings are kept: ~/.config/gridmoor/Gridmoor.conf on Linux desktops.
     QApplication::setOrganizationName("gridmoor");
-    QApplication::setWindowIcon(QIcon(":/pictures/emblem.png"));
+    QApplication::setWindowIcon(BuiltInIcon("emblem"));
     // Lets a Wayland compositor match the window to its installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(GRIDMOOR_APP_ID);
 

@@ -143,6 +143,11 @@ void TStatusPanels::FitToFont()
     FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
     setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
                                                  ZoomTexts()));
+    // A label whose size may change asks the bar, and the bar the window, to lay out
+    // again at each new text, and all are painted a second time after every edit. Fixed
+    // in both directions, at the height the bar gives them, these ask nothing.
+    for (const int panel : {SelectionPanel, CountsPanel, PointerPanel, ZoomPanel})
+        FPanels[panel]->setFixedHeight(height() - BarPadding);
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+#include "BuiltInPicture.h"
 #include "TerrainPaint.h"
 
 namespace {
@@ -20,10 +21,9 @@ constexpr int ButtonHeight = 55;
 constexpr int PaintToolPanelWidth = 26;
 constexpr int ButtonBandWidth = 663 + PaintToolPanelWidth;
 
-QString PicturePath(const QString& name)
-{
-    return QStringLiteral(":/pictures/tool-%1.png").arg(name);
-}
+QImage ToolPicture(const QString& name) { return BuiltInPicture(("tool-" + name).toLatin1().constData()); }
+
+QIcon ToolIcon(const QString& name) { return QIcon(QPixmap::fromImage(ToolPicture(name))); }
 
 // A flat button with a picture, framed only while the pointer is over it.
 QToolButton* NewFlatButton(QWidget* parent, const char* name, QSize size, const QString& hint, const QIcon& picture,
@@ -45,7 +45,7 @@ QToolButton* NewCaptionedButton(QWidget* parent, const char* name, int width, co
                                 const QString& hint, const QString& picture, int pictureSize)
 {
     QToolButton* button =
-        NewFlatButton(parent, name, QSize(width, ButtonHeight), hint, QIcon(PicturePath(picture)), pictureSize);
+        NewFlatButton(parent, name, QSize(width, ButtonHeight), hint, ToolIcon(picture), pictureSize);
     button->setText(caption);
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     return button;
@@ -139,7 +139,7 @@ QWidget* BuildGroupedPanel(TToolStrip& strip, QWidget* parent, const char* name,
 {
     QWidget* panel = NewPanel(parent, name, width);
     for (const TPanelButton& entry : entries)
-        Grouped(AddPanelButton(strip, panel, entry, QIcon(PicturePath(entry.Picture))), group, entry.GroupId);
+        Grouped(AddPanelButton(strip, panel, entry, ToolIcon(entry.Picture)), group, entry.GroupId);
     return panel;
 }
 
@@ -156,8 +156,8 @@ QWidget* BuildFlipPanel(TToolStrip& strip, QWidget* parent)
     QWidget* panel = NewPanel(parent, "Panel4", 56);
     NewSeparator(panel, 2);
     for (const TPanelButton& entry : FlipButtons) {
-        QIcon picture(PicturePath(entry.Picture));
-        picture.addFile(PicturePath(QString(entry.Picture) + "-disabled"), QSize(), QIcon::Disabled);
+        QIcon picture = ToolIcon(entry.Picture);
+        picture.addPixmap(QPixmap::fromImage(ToolPicture(QString(entry.Picture) + "-disabled")), QIcon::Disabled);
         AddPanelButton(strip, panel, entry, picture);
     }
     return panel;
@@ -207,7 +207,7 @@ QWidget* BuildEmblemBox(QWidget* parent)
     auto* image = new QLabel(box);
     image->setObjectName("Image");
     image->setAlignment(Qt::AlignCenter);
-    image->setPixmap(QPixmap(":/pictures/emblem.png"));
+    image->setPixmap(QPixmap::fromImage(BuiltInPicture("emblem")));
     image->setGeometry(box->rect());
     return box;
 }

@@ -1,4 +1,3 @@
-#include <QFile>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "BenchMaps.h"
+#include "BuiltInPicture.h"
 #include "Map.h"
 #include "MapRender.h"
 #include "ObjectLookup.h"
@@ -25,7 +25,7 @@ const TMap& SharedMap()
 const TMapPictures& SharedPictures()
 {
     static const TMapPictures pictures = [] {
-        std::printf("pictures: %s\n", QFile::exists(QStringLiteral(":/pictures/tiles.png"))
+        std::printf("pictures: %s\n", !BuiltInPicture("tiles").isNull()
                                           ? "built in"
                                           : "not built in yet, drawn from black stand-ins");
         return LoadMapPictures();

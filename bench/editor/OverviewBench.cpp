@@ -1,4 +1,5 @@
-// The overview after an edit: the picture built again and painted. Beside it, the
+// The overview after an edit: the picture built again and painted, and after a brush
+// event's change, its 3 x 3 block drawn again and that part painted. Beside them, the
 // thumbnail builder alone and a paint that builds nothing (a scroll), from the same run.
 // Goal: far under a millisecond.
 #include <QImage>
@@ -6,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchMaps.h"
+#include "CellChanges.h"
 #include "Map.h"
 #include "Overview.h"
 #include "Thumbnail.h"
@@ -38,6 +40,22 @@ void BM_OverviewRebuild(benchmark::State& state)
     state.counters["builds"] = target.Overview.Builds();
 }
 BENCHMARK(BM_OverviewRebuild)->Arg(128)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
+
+void BM_OverviewBlockChange(benchmark::State& state)
+{
+    TOverviewTarget target(static_cast<int>(state.range(0)));
+    TCellChanges changes;
+    changes.Blocks = {CellAt(100, 100)};
+    const QRegion block(target.Overview.CellPixels({99, 99, 3, 3}));
+    const int builds = target.Overview.Builds();
+    for (auto _ : state) {
+        target.Overview.CellsChanged(changes);
+        target.Overview.render(&target.Target, block.boundingRect().topLeft(), block);
+        benchmark::DoNotOptimize(target.Target.bits());
+    }
+    state.counters["partial_builds"] = target.Overview.Builds() - builds;
+}
+BENCHMARK(BM_OverviewBlockChange)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_Overview_BaselinePaintOnly(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 
@@ -26,6 +27,15 @@ const std::string& BenchMapFile()
         return name;
     }();
     return path;
+}
+
+std::string RealOrBenchMapFile()
+{
+    const std::filesystem::path published = std::filesystem::path(GRIDMOOR_REAL_MAPS) / "Everard Island.map";
+    if (std::filesystem::exists(published))
+        return published.string();
+    std::printf("%s is absent: the mixed bench map stands in\n", published.c_str());
+    return BenchMapFile();
 }
 
 TToolRun RunTool(std::vector<std::string> arguments)

@@ -1,6 +1,7 @@
 // Draws every picture of the program into the folder named on the command line.
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
 
 #include <cstdio>
@@ -13,6 +14,7 @@
 #include "Emblem.h"
 #include "MinePictures.h"
 #include "NamedPicture.h"
+#include "PictureLayout.h"
 #include "TileSheet.h"
 #include "ToolPictures.h"
 
@@ -37,6 +39,29 @@ std::vector<TNamedPicture> DrawAllPictures()
     return pictures;
 }
 
+// The picture in the format Qt paints from, as long as that keeps every
+// pixel as drawn: opaque pictures as RGB32, others premultiplied unless
+// that would round a translucent pixel.
+QImage PaintableForm(const QImage& picture)
+{
+    const QImage drawn = picture.convertToFormat(QImage::Format_ARGB32);
+    const QImage paintable =
+        picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    return paintable.convertToFormat(QImage::Format_ARGB32) == drawn ? paintable : drawn;
+}
+
+// The picture as BuiltInPicture reads it: its header, then its rows.
+bool WritePixels(const QImage& picture, const QString& path)
+{
+    const QImage paintable = PaintableForm(picture);
+    const TPictureHeader header{uint32_t(paintable.width()), uint32_t(paintable.height()), uint32_t(paintable.format())};
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) &&
+           file.write(reinterpret_cast<const char*>(&header), sizeof header) == qint64(sizeof header) &&
+           file.write(reinterpret_cast<const char*>(paintable.constBits()), paintable.sizeInBytes()) ==
+               paintable.sizeInBytes();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -53,7 +78,8 @@ int main(int argc, char** argv)
         }
         for (const TNamedPicture& named : DrawAllPictures()) {
             const QString path = folder.filePath(named.Name + ".png");
-            if (!named.Picture.save(path, "PNG")) {
+            const QString pixelsPath = folder.filePath(named.Name + ".pixels");
+            if (!named.Picture.save(path, "PNG") || !WritePixels(named.Picture, pixelsPath)) {
                 std::fprintf(stderr, "gridmoor-artwork: cannot write %s\n", qPrintable(path));
                 return 1;
             }

@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
 
@@ -14,6 +15,7 @@
 #include "ExactPalette.h"
 #include "Map.h"
 #include "MapRender.h"
+#include "PngWriter.h"
 #include "RenderFile.h"
 
 namespace {
@@ -109,6 +111,44 @@ TEST(SaveRender, FilesDecodeToTheDrawnPixelsInThePicturesOwnFormat)
             EXPECT_EQ(decoded.format() == QImage::Format_Indexed8, c.Format == QImage::Format_Indexed8);
             EXPECT_TRUE(decoded.convertToFormat(QImage::Format_RGB32) == drawn);
         }
+    }
+}
+
+// Rows drawn straight into the file's layout must give the file of the
+// whole picture, byte for byte.
+TEST(ExportRender, WritesTheFileOfTheCompactRender)
+{
+    QTemporaryDir dir;
+    const QString exported = dir.filePath("exported"), saved = dir.filePath("saved");
+    const TMapPictures pictures = LoadMapPictures();
+    for (const TGridGeometry& geometry : {GridLinesOff, GridLinesOn})
+        for (const TRenderFormat format : {TRenderFormat::Png, TRenderFormat::Bmp}) {
+            SCOPED_TRACE(testing::Message() << "line width " << geometry.LineWidth << ", PNG " << (format == TRenderFormat::Png));
+            ExportRender(SharedMixedMap(), pictures, geometry, exported.toStdString(), format);
+            SaveRender(RenderMapCompact(SharedMixedMap(), pictures, geometry), saved.toStdString(), format);
+            QFile exportedFile(exported), savedFile(saved);
+            ASSERT_TRUE(exportedFile.open(QIODevice::ReadOnly) && savedFile.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(exportedFile.readAll() == savedFile.readAll());
+        }
+}
+
+// Renders are 8-bit or 24-bit; other pictures, such as contact sheets, go out as RGB or RGBA.
+TEST(EncodePng, AnyPictureDecodesToItsOwnPixels)
+{
+    QImage indexed(5, 3, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(10, 20, 30), qRgb(200, 100, 0)});
+    indexed.fill(1);
+    indexed.setPixel(2, 1, 0);
+    QImage translucent(4, 6, QImage::Format_ARGB32);
+    translucent.fill(qRgba(10, 200, 30, 255));
+    translucent.setPixel(1, 2, qRgba(250, 5, 60, 90));
+    for (const QImage& picture : {indexed, indexed.convertToFormat(QImage::Format_RGB32),
+                                  indexed.convertToFormat(QImage::Format_RGB888), translucent}) {
+        SCOPED_TRACE(picture.format());
+        const std::vector<uint8_t> file = EncodePng(picture);
+        QImage read;
+        ASSERT_TRUE(read.loadFromData(file.data(), int(file.size()), "PNG"));
+        EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BuiltInPicture.h"
 #include "CheckPanel.h"
 
 namespace {
@@ -30,7 +31,7 @@ QImage MarkOf(const QTreeWidgetItem* item)
 
 QImage Picture(const char* name)
 {
-    return QImage(QString(":/pictures/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+    return BuiltInPicture(name).convertToFormat(QImage::Format_ARGB32);
 }
 
 class CheckPanel : public ::testing::Test {

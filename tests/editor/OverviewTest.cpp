@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "CellChanges.h"
 #include "DoubleClick.h"
 #include "Map.h"
 #include "Overview.h"
@@ -169,6 +170,44 @@ TEST_F(TOverviewTest, RebuildsOncePerPaintAndOnlyWhenShown)
     Overview.SetSelection({12, 12, 14, 14});
     QTest::qWait(20);
     EXPECT_EQ(Overview.Builds(), 2);
+}
+
+// A change draws again the cells it names and no others: a cell changed behind its back
+// keeps its old colour until a change names it.
+TEST_F(TOverviewTest, DrawsAgainOnlyTheCellsAChangeNames)
+{
+    struct TCase {
+        const char* Name;
+        TCellChanges Changes;
+        bool OtherCellShows;
+    };
+    const TCase cases[] = {
+        {"two cells", {{}, {{5, 5}, {6, 6}}, false}, false},
+        {"a block", {{{5, 5}}, {}, false}, false},
+        {"the whole map", {{}, {}, true}, true},
+    };
+    Overview.resize(256, 256);
+    Overview.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Overview));
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Overview.MapChanged();
+        const QImage before = Shot();
+        Map.Cells[5][5] = Map.Cells[5][5] == Road ? Swamp : Road;
+        Map.Cells[100][100] = Map.Cells[100][100] == Road ? Swamp : Road;
+        Map.Pills.SetCount(1);
+        Map.Pills.Items(0)[0] = 6;
+        Map.Pills.Items(0)[1] = 6;
+        const int builds = Overview.Builds();
+        Overview.CellsChanged(c.Changes);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Overview.Builds() == builds + 1; }));
+        const QImage after = Shot();
+        const QImage thumbnail = BuildThumbnail(Map).convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(after.pixel(5, 5), thumbnail.pixel(5, 5));
+        EXPECT_EQ(after.pixel(6, 6), thumbnail.pixel(6, 6)) << "an object within the change";
+        EXPECT_EQ(after.pixel(100, 100), (c.OtherCellShows ? thumbnail : before).pixel(100, 100));
+        Map.Pills.Clear();
+    }
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #include "BuiltPictures.h"
 
-#include <QString>
+#include "BuiltInPicture.h"
 
-QImage Picture(const char* name) { return QImage(QString(":/pictures/%1.png").arg(name)); }
+QImage Picture(const char* name) { return BuiltInPicture(name); }
 
 QImage Tile(const QImage& sheet, int tile)
 {

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-// A picture built into the program, by its name under ":/pictures/".
+// A picture built into the program, by its name.
 QImage Picture(const char* name);
 
 // Tile `tile` of the tile sheet, 16 x 16.

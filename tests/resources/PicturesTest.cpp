@@ -1,3 +1,4 @@
+#include <QDir>
 #include <QImage>
 #include <QSet>
 
@@ -29,6 +30,23 @@ struct TExpectedSize {
     const char* Name;
     int Width, Height;
 };
+
+// The program reads its pictures as pixels built in; they must be exactly
+// the pictures drawn, which the PNG files beside them hold.
+TEST(Pictures, BuiltInPixelsAreThoseOfTheDrawnFiles)
+{
+    const QDir folder(GRIDMOOR_PICTURE_DIR);
+    const QStringList files = folder.entryList({"*.png"}, QDir::Files);
+    ASSERT_FALSE(files.isEmpty()) << "no drawn pictures in " << GRIDMOOR_PICTURE_DIR;
+    for (const QString& file : files) {
+        const QString name = file.chopped(4);
+        if (name.startsWith("app-icon-"))
+            continue; // installed, not built in
+        SCOPED_TRACE(name.toStdString());
+        const QImage drawn = QImage(folder.filePath(file)).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_TRUE(Picture(name.toLatin1().constData()).convertToFormat(QImage::Format_ARGB32) == drawn);
+    }
+}
 
 TEST(Pictures, EveryPictureIsBuiltInAtItsSize)
 {
