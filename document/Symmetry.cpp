@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -446,7 +447,7 @@ uint8_t ImageDirection(TSymmetryImage image, uint8_t direction)
     return direction;
 }
 
-std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+std::vector<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
 {
     std::vector<TPartner> partners;
     for (const TSymmetryImage image : ImagesOf(mode, centre)) {
@@ -454,9 +455,18 @@ std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre
         const bool known = partner == cell || std::any_of(partners.begin(), partners.end(), [&](const TPartner& p) {
                                return p.Cell == partner;
                            });
-        if (!known && IsEditable(partner.X, partner.Y))
+        if (!known)
             partners.push_back({partner, image});
     }
+    return partners;
+}
+
+std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+{
+    std::vector<TPartner> partners = PartnersOf(mode, centre, cell);
+    partners.erase(std::remove_if(partners.begin(), partners.end(),
+                                  [](const TPartner& p) { return !IsEditable(p.Cell.X, p.Cell.Y); }),
+                   partners.end());
     return partners;
 }
 
@@ -468,6 +478,21 @@ double TSymmetryScore::LandPercent() const
 double TSymmetryScore::ObjectPercent() const
 {
     return Objects == 0 ? 100.0 : 100.0 * MatchingObjects / Objects;
+}
+
+std::string PercentText(double percent)
+{
+    const long tenths = static_cast<long>(std::floor(percent * 10 + 1e-9));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + " %";
+}
+
+std::string SymmetryScoreText(const TSymmetryScore& score)
+{
+    return std::string(SymmetryModeName(score.Mode)) + " about " + SymmetryCentreText(score.Centre) + ", " +
+           PercentText(score.LandPercent());
 }
 
 TSymmetryScore ScoreSymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre)

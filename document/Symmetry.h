@@ -42,6 +42,16 @@ struct TSymmetryCentre {
     bool operator!=(const TSymmetryCentre& other) const { return !(*this == other); }
 };
 
+// A mode about a centre: what the open document mirrors its edits by.
+struct TSymmetry {
+    TSymmetryMode Mode = TSymmetryMode::Off;
+    TSymmetryCentre Centre;
+
+    bool IsOn() const { return Mode != TSymmetryMode::Off; }
+    bool operator==(const TSymmetry& other) const { return Mode == other.Mode && Centre == other.Centre; }
+    bool operator!=(const TSymmetry& other) const { return !(*this == other); }
+};
+
 // "(127.5, 128)".
 std::string SymmetryCentreText(const TSymmetryCentre& centre);
 
@@ -75,6 +85,8 @@ struct TPartner {
     TMapCell Cell;
     TSymmetryImage Image;
 };
+// Every image of cell but the cell itself, each once, possibly beyond the grid.
+std::vector<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
 // The partner cells an edit of cell reaches: each inside the editable area,
 // each once, the cell itself left out.
 std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
@@ -94,6 +106,11 @@ struct TSymmetryScore {
     double LandPercent() const;
     double ObjectPercent() const;
 };
+
+// "99.6 %", "100 %": rounded down to a tenth, so that only a full match reads 100.
+std::string PercentText(double percent);
+// "Half Turn about (127.5, 128), 99.6 %": the mode, its centre and its share of matching land.
+std::string SymmetryScoreText(const TSymmetryScore& score);
 
 TSymmetryScore ScoreSymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre);
 // Every mode but Off with its best centre, best first: by matching land, then

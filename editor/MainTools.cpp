@@ -12,6 +12,7 @@
 #include "ObjectTool.h"
 #include "PaletteChoice.h"
 #include "SelectTool.h"
+#include "SymmetryCommands.h"
 #include "main.h"
 
 namespace {
@@ -59,6 +60,7 @@ void TMainForm::BuildTools()
 {
     const auto outlineChanged = [this](const std::optional<TGridRect>&, const std::optional<TGridRect>& after) {
         grdTiles->ShowOutline(after);
+        Symmetry->ShowDragOutline(after);
         grdTiles->viewport()->setCursor(FDriver.Tool()->Cursor());
     };
     const TToolContext context{Document, [this] { ChooseSelectTool(); }, outlineChanged};

@@ -14,6 +14,7 @@
 #include "MapView.h"
 #include "Prompts.h"
 #include "StatusPanels.h"
+#include "SymmetryCommands.h"
 #include "ZoomActions.h"
 #include "aboutD.h"
 
@@ -32,6 +33,7 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     windowFont.setPixelSize(14);
     setFont(windowFont);
     BuildLayout();
+    Symmetry = std::make_unique<TSymmetryCommands>(*this, FPrompts, [this] { FDriver.Cancel(); });
     BuildTools();
     ConnectDocument();
     ConnectHandlers();

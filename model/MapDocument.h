@@ -11,6 +11,7 @@
 #include "EditResult.h"
 #include "Map.h"
 #include "Selection.h"
+#include "Symmetry.h"
 
 class TEditSession;
 class TMapChange;
@@ -66,6 +67,10 @@ public:
     // selection, the signals) and, when the map changed, becomes a step named stepName.
     // A command that throws leaves the document as it was. False when refused.
     bool Apply(const QString& stepName, const TCommand& command);
+    // The mode and centre that edits are mirrored by. They belong to the open document,
+    // not to the file: a new or replaced document starts with symmetry off.
+    const TSymmetry& Symmetry() const { return FSymmetry; }
+    void SetSymmetry(const TSymmetry& symmetry);
     // Asks the status bar to show the document as it is now.
     void RefreshStatus() { emit StatusChanged(); }
 
@@ -91,6 +96,7 @@ signals:
     void StatusChanged();
     // A command was refused and changed nothing.
     void Refused();
+    void SymmetryChanged(const TSymmetry& symmetry);
 
 private:
     friend class TEditSession;
@@ -116,6 +122,7 @@ private:
     QString FFileName;
     bool FModified = false;
     TSelection FSelection;
+    TSymmetry FSymmetry;
     bool FRangeSelect = true;
     TEditSession* FSession = nullptr;
     TGuard FReplayGuard;

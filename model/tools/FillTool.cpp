@@ -1,7 +1,7 @@
 #include "FillTool.h"
 
-#include "Fill.h"
 #include "MapDocument.h"
+#include "Partners.h"
 
 QString TFillTool::StatusText() const
 {
@@ -11,5 +11,6 @@ QString TFillTool::StatusText() const
 void TFillTool::Finish(const QPoint& cell)
 {
     const TPaintChoice choice = PaintChoice();
-    Document().Apply("Fill", [&](TMap& map) { return FillRegion(map, cell.x(), cell.y(), choice); });
+    const TSymmetry& symmetry = Document().Symmetry();
+    Document().Apply("Fill", [&](TMap& map) { return FillWithPartners(map, symmetry, cell.x(), cell.y(), choice); });
 }
