@@ -10,6 +10,7 @@ const std::vector<TCommand> Commands = {
     {"render", {"IN", "OUT"}, {"--grid"}, RunRender},
     {"thumbnail", {"IN", "OUT"}, {"--jpeg"}, RunThumbnail},
     {"check", {"FILE"}, {"--json"}, RunCheck, TFileCount::OneOrMore},
+    {"symmetry", {"FILE"}, {"--json", "--cells"}, RunSymmetry, TFileCount::OneOrMore},
 };
 
 } // namespace

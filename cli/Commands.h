@@ -20,6 +20,7 @@ int RunResave(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunSymmetry(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 
 // Runs work, a load or a save; when it fails, reports the failure's own message
 // and returns false.

@@ -31,11 +31,6 @@ int Copies(TSymmetryMode mode)
     return mode == TSymmetryMode::MirrorBothWays || mode == TSymmetryMode::QuarterTurns ? 4 : 2;
 }
 
-std::string HalfCellText(int doubled)
-{
-    return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
-}
-
 // Land cells among eight terrain codes in a word whose codes equal those of
 // every partner word, as a count.
 class TWordMatch {
@@ -381,6 +376,11 @@ std::string_view SymmetryModeCode(TSymmetryMode mode)
         return "quarter-turns";
     }
     return "";
+}
+
+std::string HalfCellText(int doubled)
+{
+    return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
 }
 
 std::string SymmetryCentreText(const TSymmetryCentre& centre)

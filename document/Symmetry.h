@@ -52,6 +52,8 @@ struct TSymmetry {
     bool operator!=(const TSymmetry& other) const { return !(*this == other); }
 };
 
+// "127.5", "128": a doubled half-cell coordinate as a number.
+std::string HalfCellText(int doubled);
 // "(127.5, 128)".
 std::string SymmetryCentreText(const TSymmetryCentre& centre);
 
