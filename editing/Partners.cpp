@@ -206,3 +206,25 @@ TEditResult CopySelectionToPartners(TMap& map, const TSymmetry& symmetry, const 
         result.MarkTerrainEdited();
     return result;
 }
+
+std::vector<TPartner> ObjectPartners(const TMap& map, const TSymmetry& symmetry, const TMapCell& cell)
+{
+    std::vector<TPartner> partners;
+    const int kind = KindOn(map, cell);
+    if (kind < 0)
+        return partners;
+    for (const TPartner& partner : PartnersOf(symmetry.Mode, symmetry.Centre, cell))
+        if (IsOnGridCell(partner.Cell) && (map.*Kinds[kind].Find)(partner.Cell.X, partner.Cell.Y) >= 0)
+            partners.push_back(partner);
+    return partners;
+}
+
+TEditResult CopyValuesToObjectPartners(TMap& map, const TSymmetry& symmetry, const TMapCell& cell)
+{
+    TEditResult result;
+    for (const TPartner& partner : ObjectPartners(map, symmetry, cell)) {
+        CopyObjectValues(map, cell, partner.Cell, partner.Image);
+        result.ObjectCells.push_back(CellAt(partner.Cell.X, partner.Cell.Y));
+    }
+    return result;
+}

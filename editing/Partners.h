@@ -34,6 +34,11 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
 // nothing unless both cells hold an object of one kind.
 void CopyObjectValues(TMap& map, const TMapCell& from, const TMapCell& to, TSymmetryImage image);
 
+// The partners of cell that hold an object of the kind standing on it.
+std::vector<TPartner> ObjectPartners(const TMap& map, const TSymmetry& symmetry, const TMapCell& cell);
+// Gives those partners the values of the object on cell, as a property edit of it would.
+TEditResult CopyValuesToObjectPartners(TMap& map, const TSymmetry& symmetry, const TMapCell& cell);
+
 // Writes the selected cells and the objects standing in them onto their
 // partner cells outside the selection: the terrain, and on each partner cell
 // the object of the source cell in place of whatever stood there (where the

@@ -4,8 +4,14 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include "MainFormFixture.h"
+#include "ModalDialog.h"
 #include "SymmetryCommands.h"
+#include "startD.h"
 
 namespace {
 
@@ -175,6 +181,36 @@ TEST_F(TSymmetryWindowTest, CopySelectionToPartnersIsOneStep)
     EXPECT_EQ(Map().Cells[30][225], Road);
     EXPECT_EQ(Steps(), 1);
     EXPECT_EQ(Form.Document.History().undoText(), "Copy Selection to Partners");
+}
+
+TEST_F(TSymmetryWindowTest, APropertyEditOffersToEditThePartnersToo)
+{
+    ChooseMode(TSymmetryMode::MirrorLeftRight);
+    Form.Tools.sbStart->click();
+    Click(30, 40);
+    ASSERT_EQ(Map().Starts.Count(), 2);
+    Form.Tools.sbSelect->click();
+
+    const auto setDirection = [](const QString& direction, bool partnersToo) {
+        return [=](QDialog& dialog) {
+            auto& start = static_cast<TStartDlg&>(dialog);
+            EXPECT_TRUE(start.chkPartners->isChecked()) << "on by default";
+            EXPECT_EQ(start.chkPartners->text(), "Edit its &partner too");
+            start.chkPartners->setChecked(partnersToo);
+            start.edtDirection->setText(direction);
+            start.btnOk->click();
+        };
+    };
+    WhenDialogIsUp(&Form, setDirection("3", true));
+    Select({30, 40, 30, 40});
+    Form.Menu.miEditProperties->trigger();
+    EXPECT_EQ(Map().Start(Map().FindStart(225, 40)).Direction, 5) << "mirrored as the start is";
+    EXPECT_EQ(Steps(), 2);
+
+    WhenDialogIsUp(&Form, setDirection("6", false));
+    Form.Menu.miEditProperties->trigger();
+    EXPECT_EQ(Map().Start(Map().FindStart(30, 40)).Direction, 6);
+    EXPECT_EQ(Map().Start(Map().FindStart(225, 40)).Direction, 5);
 }
 
 } // namespace
