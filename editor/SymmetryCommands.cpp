@@ -1,9 +1,6 @@
 #include "SymmetryCommands.h"
 
 #include <QActionGroup>
-#include <QComboBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -20,6 +17,9 @@ QString Text(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Long enough to read a count; the panels it covers come back after it.
+constexpr int StatusMilliseconds = 8000;
+
 const QString QuarterTurnCentre = "Quarter Turns need a centre whose coordinates are both whole or both half";
 
 } // namespace
@@ -28,7 +28,6 @@ TSymmetryCommands::TSymmetryCommands(TMainForm& form, TPrompts& prompts, std::fu
     : FForm(form), FPrompts(prompts), FEndDrag(std::move(endDrag))
 {
     BuildMenu();
-    BuildControl();
     FForm.grdTiles->AddOverlay(&FMarks);
     FForm.grdTiles->AddOverlay(&FAxes);
     FForm.grdTiles->AddOverlay(&FPartnerOutlines);
@@ -68,32 +67,11 @@ void TSymmetryCommands::BuildMenu()
     miSymmetryDetected = Menu->addAction("Detected");
 }
 
-void TSymmetryCommands::BuildControl()
-{
-    auto* panel = new QWidget(FForm.StatusBar);
-    auto* layout = new QHBoxLayout(panel);
-    layout->setContentsMargins(0, 0, 0, 0);
-    StatusText = new QLabel(panel);
-    ModeBox = new QComboBox(panel);
-    ModeBox->setObjectName("SymmetryModeBox");
-    ModeBox->setToolTip("Symmetry");
-    ModeBox->setFocusPolicy(Qt::NoFocus);
-    for (const auto& [mode, item] : ModeItems)
-        ModeBox->addItem(Text(SymmetryModeName(mode)), static_cast<int>(mode));
-    layout->addWidget(StatusText);
-    layout->addWidget(ModeBox);
-    FForm.StatusBar->addPermanentWidget(panel);
-}
-
 void TSymmetryCommands::Connect()
 {
     TMapDocument& document = FForm.Document;
     for (const auto& [mode, item] : ModeItems)
         connect(item, &QAction::triggered, this, [this, mode = mode] { Run([&] { ChooseMode(mode); }); });
-    connect(ModeBox, QOverload<int>::of(&QComboBox::activated), this, [this](int index) {
-        const auto mode = static_cast<TSymmetryMode>(ModeBox->itemData(index).toInt());
-        Run([&] { ChooseMode(mode); });
-    });
     connect(miSymmetrySetCentre, &QAction::triggered, this, [this] { Run([&] { SetCentreToSelection(); }); });
     connect(miSymmetryCopyToPartners, &QAction::triggered, this, [this] { Run([&] { CopySelectionToPartners(); }); });
     connect(miSymmetryFindAsymmetric, &QAction::triggered, this, [this] { Run([&] { FindAsymmetricCells(); }); });
@@ -133,9 +111,10 @@ void TSymmetryCommands::ChooseMode(TSymmetryMode mode)
         return;
     }
     FForm.Document.SetSymmetry(symmetry);
-    Say(mode == TSymmetryMode::Off ? QString()
-                                   : QString("%1 about %2").arg(Text(SymmetryModeName(mode)),
-                                                                 Text(SymmetryCentreText(symmetry.Centre))));
+    if (mode == TSymmetryMode::Off)
+        FForm.StatusBar->clearMessage();
+    else
+        Say(QString("%1 about %2").arg(Text(SymmetryModeName(mode)), Text(SymmetryCentreText(symmetry.Centre))));
 }
 
 void TSymmetryCommands::SetCentreToSelection()
@@ -163,7 +142,7 @@ void TSymmetryCommands::FindAsymmetricCells()
 {
     const TSymmetry& symmetry = FForm.Document.Symmetry();
     TAsymmetry found = FindAsymmetry(FForm.Document.Map(), symmetry.Mode, symmetry.Centre);
-    const QString text = QString("%1 asymmetric cells, %2 objects without partners")
+    const QString text = QString("Asymmetric: %1 cells, %2 objects")
                              .arg(found.LandCells.size())
                              .arg(found.Objects.size());
     std::vector<TMapCell> cells = std::move(found.LandCells);
@@ -184,7 +163,6 @@ void TSymmetryCommands::ChooseDetected()
 void TSymmetryCommands::ShowSymmetry(const TSymmetry& symmetry)
 {
     ModeItems.at(symmetry.Mode)->setChecked(true);
-    ModeBox->setCurrentIndex(ModeBox->findData(static_cast<int>(symmetry.Mode)));
     const bool on = symmetry.IsOn();
     miSymmetryCopyToPartners->setEnabled(on);
     miSymmetryFindAsymmetric->setEnabled(on);
@@ -211,5 +189,5 @@ void TSymmetryCommands::Refuse(const QString& why)
 
 void TSymmetryCommands::Say(const QString& text)
 {
-    StatusText->setText(text);
+    FForm.StatusBar->showMessage(text, StatusMilliseconds);
 }

@@ -13,13 +13,11 @@
 #include "Symmetry.h"
 
 class QAction;
-class QComboBox;
-class QLabel;
 class QMenu;
 class TMainForm;
 class TPrompts;
 
-// The Symmetry menu and its control in the status bar: the mode and centre of
+// The Symmetry menu: the mode and centre of
 // the open document, the commands that make a map symmetric or show what
 // breaks it, and the overlays that show the axes, the partners of a drag and
 // the marks. The edits themselves mirror through the document's symmetry.
@@ -40,15 +38,11 @@ public:
     QAction* miSymmetryFindAsymmetric = nullptr;
     // "Detected: Half Turn about (127.5, 128), 99.6 %"; hidden while the map has no land.
     QAction* miSymmetryDetected = nullptr;
-    QComboBox* ModeBox = nullptr;
-    // What the last command had to say.
-    QLabel* StatusText = nullptr;
     const TAsymmetryMarksOverlay& Marks() const { return FMarks; }
     const TPartnerOutlineOverlay& PartnerOutlines() const { return FPartnerOutlines; }
 
 private:
     void BuildMenu();
-    void BuildControl();
     void Connect();
     void ChooseMode(TSymmetryMode mode);
     void SetCentreToSelection();
@@ -59,6 +53,7 @@ private:
     void DetectSymmetry();
     // Beeps and says why.
     void Refuse(const QString& why);
+    // In the status bar for a while.
     void Say(const QString& text);
     // Runs a command of the menu: the drag ends first, and a failure is reported.
     void Run(const std::function<void()>& command);

@@ -1,5 +1,3 @@
-#include <QComboBox>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
@@ -25,7 +23,7 @@ protected:
     void ChooseMode(TSymmetryMode mode) { Commands().ModeItems.at(mode)->trigger(); }
     TSymmetryCommands& Commands() { return *Form.Symmetry; }
     TSymmetryMode Mode() const { return Form.Document.Symmetry().Mode; }
-    QString Said() { return Commands().StatusText->text(); }
+    QString Said() { return Form.StatusBar->currentMessage(); }
 };
 
 TEST_F(TSymmetryWindowTest, TheMenuFollowsViewAndItsModesAreExclusive)
@@ -39,11 +37,8 @@ TEST_F(TSymmetryWindowTest, TheMenuFollowsViewAndItsModesAreExclusive)
 
     ChooseMode(TSymmetryMode::HalfTurn);
     EXPECT_FALSE(Commands().ModeItems.at(TSymmetryMode::Off)->isChecked());
-    EXPECT_EQ(Commands().ModeBox->currentText(), "Half Turn") << "the status bar's control follows";
-    Commands().ModeBox->setCurrentIndex(Commands().ModeBox->findText("Mirror Top\u2013Bottom"));
-    emit Commands().ModeBox->activated(Commands().ModeBox->currentIndex());
-    EXPECT_EQ(Mode(), TSymmetryMode::MirrorTopBottom);
-    EXPECT_TRUE(Commands().ModeItems.at(TSymmetryMode::MirrorTopBottom)->isChecked());
+    EXPECT_EQ(Said(), "Half Turn about (127.5, 127.5)");
+    EXPECT_TRUE(Commands().miSymmetryCopyToPartners->isEnabled());
 
     Form.miFileNewClick();
     EXPECT_EQ(Mode(), TSymmetryMode::Off) << "the mode belongs to the document, not the window";
@@ -145,7 +140,7 @@ TEST_F(TSymmetryWindowTest, DetectedOffersTheBestModeOfAnOpenedMapAndFindMarksWh
     EXPECT_EQ(Mode(), TSymmetryMode::HalfTurn);
     Commands().miSymmetryFindAsymmetric->trigger();
     EXPECT_EQ(Commands().Marks().Cells(), (std::vector<TMapCell>{{60, 61}}));
-    EXPECT_EQ(Said(), "1 asymmetric cells, 0 objects without partners");
+    EXPECT_EQ(Said(), "Asymmetric: 1 cells, 0 objects");
 
     Form.Tools.sbGrass->click();
     Select({10, 10, 10, 10});
