@@ -63,6 +63,8 @@ void PutEscaped(std::string& json, unsigned char c)
     }
 }
 
+} // namespace
+
 bool HasErrorOrWarning(const std::vector<TFinding>& findings)
 {
     for (const TFinding& finding : findings)
@@ -70,8 +72,6 @@ bool HasErrorOrWarning(const std::vector<TFinding>& findings)
             return true;
     return false;
 }
-
-} // namespace
 
 std::string JsonString(std::string_view text)
 {
@@ -105,7 +105,12 @@ void PrintFindingLines(std::ostream& out, const std::string& fileName, const std
 
 void PrintFindingsJson(std::ostream& out, const std::string& fileName, const std::vector<TFinding>& findings)
 {
-    std::string json = "{\"file\":" + JsonString(fileName) + ",\"findings\":[";
+    out << "{\"file\":" + JsonString(fileName) + ",\"findings\":" + FindingsJson(findings) + "}\n";
+}
+
+std::string FindingsJson(const std::vector<TFinding>& findings)
+{
+    std::string json = "[";
     for (size_t i = 0; i < findings.size(); ++i) {
         const TFinding& finding = findings[i];
         if (i > 0)
@@ -115,8 +120,8 @@ void PrintFindingsJson(std::ostream& out, const std::string& fileName, const std
         json += "{\"severity\":" + JsonString(SeverityName(finding.Severity)) + ",\"x\":" + x + ",\"y\":" + y +
                 ",\"code\":" + JsonString(finding.Code) + ",\"text\":" + JsonString(finding.Text) + '}';
     }
-    json += "]}\n";
-    out << json;
+    json += ']';
+    return json;
 }
 
 void PrintLoadFailureJson(std::ostream& out, const std::string& fileName, const std::string& message)
@@ -124,7 +129,8 @@ void PrintLoadFailureJson(std::ostream& out, const std::string& fileName, const 
     out << "{\"file\":" << JsonString(fileName) << ",\"error\":" << JsonString(message) << "}\n";
 }
 
-int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err)
+int RunOverMapFiles(const TParsedArgs& args, std::ostream& out, std::ostream& err,
+                    const std::function<bool(const std::string& file, const TMap& map, bool json)>& report)
 {
     const bool json = args.Has("--json");
     bool loadFailed = false, found = false;
@@ -133,18 +139,25 @@ int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err)
         try {
             map.LoadFromFile(file);
         } catch (const EMapError& error) {
-            err << "gridmoor-map: " << error.what() << '\n';
+            ReportFileFailure(err, file, error.what());
             if (json)
                 PrintLoadFailureJson(out, file, error.what());
             loadFailed = true;
             continue;
         }
+        found = report(file, map, json) || found;
+    }
+    return loadFailed ? ExitFileFailed : found ? ExitFindings : 0;
+}
+
+int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err)
+{
+    return RunOverMapFiles(args, out, err, [&out](const std::string& file, const TMap& map, bool json) {
         const std::vector<TFinding> findings = CheckMap(map);
-        found = found || HasErrorOrWarning(findings);
         if (json)
             PrintFindingsJson(out, file, findings);
         else
             PrintFindingLines(out, file, findings);
-    }
-    return loadFailed ? ExitFileFailed : found ? ExitFindings : 0;
+        return HasErrorOrWarning(findings);
+    });
 }

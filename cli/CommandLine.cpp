@@ -13,6 +13,14 @@ const TCommand* FindCommand(const std::vector<TCommand>& commands, const std::st
     return found == commands.end() ? nullptr : &*found;
 }
 
+std::string FileCountError(const TCommand& command, std::size_t given)
+{
+    const std::size_t places = command.Files.size();
+    const std::string count = std::to_string(places) + (command.Count == TFileCount::OneOrMore ? " or more" : "");
+    const std::string names = places == 1 && command.Count == TFileCount::Exactly ? " file name, " : " file names, ";
+    return command.Name + " takes " + count + names + std::to_string(given) + " given";
+}
+
 TParsedArgs Parse(const TCommand& command, TCommandArgs::const_iterator word, TCommandArgs::const_iterator end)
 {
     TParsedArgs parsed;
@@ -29,7 +37,7 @@ TParsedArgs Parse(const TCommand& command, TCommandArgs::const_iterator word, TC
     }
     const std::size_t places = command.Files.size();
     if (command.Count == TFileCount::Exactly ? parsed.Files.size() != places : parsed.Files.size() < places)
-        throw EUsageError("");
+        throw EUsageError(FileCountError(command, parsed.Files.size()));
     return parsed;
 }
 
@@ -55,7 +63,7 @@ std::string UsageText(const std::vector<TCommand>& commands)
         text += lead + Synopsis(command) + '\n';
         lead = "       ";
     }
-    return text + lead + "gridmoor-map --help\n";
+    return text + lead + "gridmoor-map --help\n" + lead + "gridmoor-map --version\n";
 }
 
 int RunCommandLine(const std::vector<TCommand>& commands, const TCommandArgs& args, std::ostream& out,
@@ -63,9 +71,13 @@ int RunCommandLine(const std::vector<TCommand>& commands, const TCommandArgs& ar
 {
     try {
         if (args.empty())
-            throw EUsageError("");
+            throw EUsageError("no command given");
         if (args[0] == "--help" || args[0] == "-h") {
             out << UsageText(commands);
+            return 0;
+        }
+        if (args[0] == "--version") {
+            out << "gridmoor-map " << GRIDMOOR_VERSION << '\n';
             return 0;
         }
         const TCommand* command = FindCommand(commands, args[0]);
@@ -73,8 +85,7 @@ int RunCommandLine(const std::vector<TCommand>& commands, const TCommandArgs& ar
             throw EUsageError((IsOption(args[0]) ? "unknown option " : "unknown command ") + args[0]);
         return command->Run(Parse(*command, args.begin() + 1, args.end()), out, err);
     } catch (const EUsageError& error) {
-        if (*error.what())
-            err << "gridmoor-map: " << error.what() << '\n';
+        err << "gridmoor-map: " << error.what() << '\n';
         err << UsageText(commands);
         return ExitWrongUsage;
     }

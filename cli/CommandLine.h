@@ -33,7 +33,7 @@ struct TCommand {
 };
 
 // Wrong usage, found by the parser or by a command before it reads anything.
-// The message names what is wrong; an empty one lets the usage speak alone.
+// The message names what is wrong; the usage follows it.
 class EUsageError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

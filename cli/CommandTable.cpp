@@ -11,6 +11,7 @@ const std::vector<TCommand> Commands = {
     {"thumbnail", {"IN", "OUT"}, {"--jpeg"}, RunThumbnail},
     {"check", {"FILE"}, {"--json"}, RunCheck, TFileCount::OneOrMore},
     {"symmetry", {"FILE"}, {"--json", "--cells"}, RunSymmetry, TFileCount::OneOrMore},
+    {"balance", {"FILE"}, {"--json"}, RunBalance, TFileCount::OneOrMore},
 };
 
 } // namespace

@@ -21,27 +21,34 @@ int RunRender(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunSymmetry(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunBalance(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 
-// Runs work, a load or a save; when it fails, reports the failure's own message
-// and returns false.
+// "gridmoor-map: FILE: message", for a file that could not be loaded or saved.
+inline void ReportFileFailure(std::ostream& err, const std::string& fileName, const char* message)
+{
+    err << "gridmoor-map: " << fileName << ": " << message << '\n';
+}
+
+// Runs work, a load or a save of fileName; when it fails, reports the failure's own
+// message and returns false.
 template <class TWork>
-bool ReportingFailure(std::ostream& err, TWork work)
+bool ReportingFailure(std::ostream& err, const std::string& fileName, TWork work)
 {
     try {
         work();
         return true;
     } catch (const EMapError& error) {
-        err << "gridmoor-map: " << error.what() << '\n';
+        ReportFileFailure(err, fileName, error.what());
         return false;
     }
 }
 
 inline bool LoadMapFile(const std::string& fileName, TMap& map, std::ostream& err)
 {
-    return ReportingFailure(err, [&] { map.LoadFromFile(fileName); });
+    return ReportingFailure(err, fileName, [&] { map.LoadFromFile(fileName); });
 }
 
 inline bool SaveMapFile(const std::string& fileName, TMap& map, std::ostream& err)
 {
-    return ReportingFailure(err, [&] { map.SaveToFile(fileName); });
+    return ReportingFailure(err, fileName, [&] { map.SaveToFile(fileName); });
 }

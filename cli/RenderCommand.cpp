@@ -8,18 +8,6 @@ namespace {
 // The picture's file format for each extension that render writes.
 constexpr TOutputFormat<TRenderFormat> RenderFormats[] = {{".png", TRenderFormat::Png}, {".bmp", TRenderFormat::Bmp}};
 
-// Replaces the file as a map file is replaced, so a failed write leaves an
-// existing file as it was.
-bool WriteImage(const QImage& image, const std::string& fileName, TRenderFormat format)
-{
-    try {
-        SaveRender(image, fileName, format);
-        return true;
-    } catch (const EMapError&) {
-        return false;
-    }
-}
-
 } // namespace
 
 int RunRender(const TParsedArgs& args, std::ostream&, std::ostream& err)
@@ -32,9 +20,8 @@ int RunRender(const TParsedArgs& args, std::ostream&, std::ostream& err)
     if (!LoadMapFile(in, map, err))
         return ExitFileFailed;
     const QImage image = RenderMapCompact(map, LoadMapPictures(), args.Has("--grid") ? GridLinesOn : GridLinesOff);
-    if (!WriteImage(image, out, format)) {
-        err << "gridmoor-map: cannot write " << out << "\n";
+    // Replaced as a map file is replaced, so a failed write leaves an existing file as it was.
+    if (!ReportingFailure(err, out, [&] { SaveRender(image, out, format); }))
         return ExitFileFailed;
-    }
     return 0;
 }

@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr TOutputFormat<TImageFormat> ThumbnailFormats[] = {
-    {".bmp", TImageFormat::Bmp}, {".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 constexpr TOutputFormat<TImageFormat> JpegFormats[] = {{".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 
 } // namespace
@@ -20,7 +18,7 @@ int RunThumbnail(const TParsedArgs& args, std::ostream&, std::ostream& err)
                                                    : OutputFormatFor("thumbnail", output, ThumbnailFormats);
     TMap map;
     if (!LoadMapFile(args.Files[0], map, err) ||
-        !ReportingFailure(err, [&] { SaveThumbnail(BuildThumbnail(map), output, format); }))
+        !ReportingFailure(err, output, [&] { SaveThumbnail(BuildThumbnail(map), output, format); }))
         return ExitFileFailed;
     return 0;
 }

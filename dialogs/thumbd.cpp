@@ -1,5 +1,8 @@
 #include "thumbd.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -14,7 +17,12 @@
 
 namespace {
 
-constexpr int JpegFilter = 1;
+// The Save As filters and the extension each gives a name typed without one.
+struct TFilter {
+    const char* Name;
+    const char* Extension;
+};
+constexpr TFilter Filters[] = {{"BMP File (*.bmp)", ".bmp"}, {"Jpg File (*.jpg)", ".jpg"}};
 
 // The busy cursor stays up exactly as long as the work, also when it throws.
 class TBusyCursor {
@@ -81,8 +89,8 @@ void TThumbNailDlg::FormShow()
 void TThumbNailDlg::btnSaveAsClick()
 {
     TPrompts::TFileDialogSettings settings;
-    settings.Filters = QStringList{"BMP File (*.bmp)", "Jpg File (*.jpg)"};
-    settings.DefaultSuffix = "bmp";
+    for (const TFilter& filter : Filters)
+        settings.Filters << filter.Name;
     settings.FileName = LastSaveName;
     settings.Folder = Folder;
     settings.ConfirmOverwrite = false;
@@ -91,10 +99,21 @@ void TThumbNailDlg::btnSaveAsClick()
         return;
     LastSaveName = choice->Path;
 
-    // The chosen filter decides the format, whatever the name's extension.
-    const TImageFormat format = choice->FilterIndex == JpegFilter ? TImageFormat::Jpeg : TImageFormat::Bmp;
+    // The typed extension decides the format; a name without one takes the filter's, so
+    // that no file holds another format than its name says.
+    std::string path = choice->Path.toStdString();
+    if (LowerCaseExtension(path).empty())
+        path += Filters[std::clamp(choice->FilterIndex, 0, int(std::size(Filters)) - 1)].Extension;
+    const TImageFormat* format = FormatNamedBy(path, ThumbnailFormats);
+    if (format == nullptr) {
+        Prompts.Error(this, windowTitle(),
+                      QString::fromStdString("Cannot save the thumbnail as " + path + ": it is saved as a " +
+                                             ListInWords(ExtensionsOf(ThumbnailFormats), "or") + " file."));
+        return;
+    }
+    LastSaveName = QString::fromStdString(path);
     try {
-        SaveThumbnail(FPicture, choice->Path.toStdString(), format);
+        SaveThumbnail(FPicture, path, *format);
     } catch (const std::exception& error) {
         ReportUncaught(this, error);
     }

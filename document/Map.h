@@ -75,7 +75,8 @@ public:
     // Failures throw EMapError and leave the map exactly as it was.
     void LoadFromFile(const std::string& fileName);
     void LoadFromBuffer(const uint8_t* data, size_t size);
-    // Sets the three header counts from the lists, then writes.
+    // Sets the three header counts from the lists, then writes; refuses, keeping the old
+    // file, bytes that the reader would refuse for their size.
     void SaveToFile(const std::string& fileName);
     std::vector<uint8_t> SaveToBuffer();
 

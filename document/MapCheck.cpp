@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "Balance.h"
 #include "ObjectRules.h"
 
 namespace {
@@ -131,8 +132,8 @@ void CheckPlace(const TMap& map, const TKind& kind, int x, int y, TFindings& fin
     if (!kind.Carries(terrain))
         findings.AddAt(TSeverity::Warning, x, y, kind.TerrainCode,
                        Concat({"This ", kind.Name, " stands on ", TerrainName(terrain),
-                               ", which does not carry it; the editor drops it at the first terrain change "
-                               "anywhere on the map."}));
+                               ", which does not carry it; the editor drops it once an edit changes the "
+                               "terrain of its cell or moves it."}));
     if (!IsEditable(x, y))
         findings.AddAt(
             TSeverity::Warning, x, y, kind.InBandCode,
@@ -297,5 +298,7 @@ std::vector<TFinding> CheckMap(const TMap& map)
     CheckObjects(map, map.Starts, StartKind, CheckStartValues, findings);
     CheckSharedCells(map, findings);
     CheckBorderTerrain(map, findings);
+    for (TFinding& finding : BalanceFindings(map))
+        findings.AddAt(finding.Severity, finding.Cell->X, finding.Cell->Y, finding.Code, std::move(finding.Text));
     return std::move(findings).Sorted();
 }

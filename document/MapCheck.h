@@ -36,5 +36,6 @@ struct TFinding {
 // then warnings, then notes; within each, the findings about the whole map first, then
 // the others by Y and X. One finding per offending object or shared cell; terrain in the
 // border band, and terrain in column 255, each give one finding at their first cell that
-// counts the others.
+// counts the others. The balance report's warnings about starts far from every base join
+// them.
 std::vector<TFinding> CheckMap(const TMap& map);

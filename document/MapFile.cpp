@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <string>
 #include <vector>
 
 #include "Map.h"
@@ -45,5 +46,12 @@ void TMap::LoadFromFile(const std::string& fileName)
 
 void TMap::SaveToFile(const std::string& fileName)
 {
-    ReplaceFile(fileName, SaveToBuffer());
+    // The writer may spell the terrain longer than the file it came from did; what the
+    // reader would refuse is not written, and the old file stays as it was.
+    const std::vector<uint8_t> bytes = SaveToBuffer();
+    if (bytes.size() > MaxMapFileSize)
+        throw EMapError("Cannot save " + fileName + ": the map would take " + std::to_string(bytes.size()) +
+                        " bytes, more than the " + std::to_string(MaxMapFileSize) +
+                        " a map file may hold, so it could not be opened again; the file is left as it was");
+    ReplaceFile(fileName, bytes);
 }

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include "FileExtension.h"
+
 class TMap;
 
 // The whole map at one pixel per cell: 256 x 256, 8 bits per pixel, pixel
@@ -12,6 +14,10 @@ class TMap;
 QImage BuildThumbnail(const TMap& map);
 
 enum class TImageFormat { Bmp, Jpeg };
+
+// The names a thumbnail file may have, by extension in any case.
+constexpr TOutputFormat<TImageFormat> ThumbnailFormats[] = {
+    {".bmp", TImageFormat::Bmp}, {".jpg", TImageFormat::Jpeg}, {".jpeg", TImageFormat::Jpeg}};
 
 // Writes the picture as an 8-bit BMP or a quality 90 baseline JPEG, replacing
 // any file of that name as ReplaceFile does. Throws EMapError with the text

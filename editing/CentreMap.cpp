@@ -19,13 +19,30 @@ void Widen(TContentBounds& bounds, int x, int y)
         bounds.MaxY = y;
 }
 
+bool Within(int value, int first, int last) { return value >= first && value <= last; }
+
 template <class TRecord>
-void WidenByObjects(TContentBounds& bounds, const TStaticList& list)
+void WidenByObjects(TContentBounds& bounds, const TStaticList& list, int first, int last)
 {
     for (int i = 0; i < list.Count(); ++i) {
         const TRecord& record = list.Item<TRecord>(i);
-        Widen(bounds, record.X, record.Y);
+        if (Within(record.X, first, last) && Within(record.Y, first, last))
+            Widen(bounds, record.X, record.Y);
     }
+}
+
+// The content of the square of cells from (first, first) to (last, last).
+TContentBounds ContentBoundsWithin(const TMap& map, int first, int last)
+{
+    TContentBounds bounds;
+    for (int x = first; x <= last; ++x)
+        for (int y = first; y <= last; ++y)
+            if (map.Cells[x][y] != DeepSea)
+                Widen(bounds, x, y);
+    WidenByObjects<TPillInfo>(bounds, map.Pills, first, last);
+    WidenByObjects<TBaseInfo>(bounds, map.Bases, first, last);
+    WidenByObjects<TStartInfo>(bounds, map.Starts, first, last);
+    return bounds;
 }
 
 template <class TRecord>
@@ -42,15 +59,12 @@ void MoveObjects(TStaticList& list, int dx, int dy)
 
 TContentBounds ContentBounds(const TMap& map)
 {
-    TContentBounds bounds;
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y)
-            if (map.Cells[x][y] != DeepSea)
-                Widen(bounds, x, y);
-    WidenByObjects<TPillInfo>(bounds, map.Pills);
-    WidenByObjects<TBaseInfo>(bounds, map.Bases);
-    WidenByObjects<TStartInfo>(bounds, map.Starts);
-    return bounds;
+    return ContentBoundsWithin(map, 0, MapSize - 1);
+}
+
+TContentBounds EditableContentBounds(const TMap& map)
+{
+    return ContentBoundsWithin(map, EditableMin, EditableMax);
 }
 
 TEditResult CentreMap(TMap& map)

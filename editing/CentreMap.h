@@ -20,6 +20,8 @@ struct TContentBounds {
 };
 
 TContentBounds ContentBounds(const TMap& map);
+// The same for the editable area alone: what lies in the band is left out.
+TContentBounds EditableContentBounds(const TMap& map);
 
 // Moves terrain and objects together so that the middle of the content lies on cell 127
 // both ways. When anything moved, the whole view needs repainting.

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GridRect.h"
@@ -22,17 +24,19 @@ inline TCell CellAt(int x, int y)
 }
 
 // What an editing command did, in the order the main window applies it:
-//   Refused        beep and stop; the map is untouched and every other field is empty
+//   Refused        beep, show Reason and stop; the map is untouched and every other field is empty
 //   TerrainCells   repaint the 3 x 3 block around each (the cell's tile depends on its neighbours)
 //   ObjectCells    repaint the cell alone (an object was placed or removed there)
 //   Modified       set the document's Modified flag
-//   CheckObjects   run RemoveInvalidObjects and repaint the cells it returns
+//   CheckObjects   run the object rule (RunWithObjectRule) on the objects the edit touched
 //   Selection      set the grid's selection
 //   WholeView      repaint the whole view (used instead of cell lists)
 //   RefreshStatus  call UpdateStatus, last
 // A result with nothing set is a command that did nothing at all.
 struct TEditResult {
     bool Refused = false;
+    // Why a refused command did not run, in one sentence for the status bar.
+    std::string Reason;
     std::vector<TCell> TerrainCells;
     std::vector<TCell> ObjectCells;
     bool Modified = false;
@@ -41,10 +45,11 @@ struct TEditResult {
     bool WholeView = false;
     bool RefreshStatus = false;
 
-    static TEditResult Refusal()
+    static TEditResult Refusal(std::string reason = {})
     {
         TEditResult result;
         result.Refused = true;
+        result.Reason = std::move(reason);
         return result;
     }
 

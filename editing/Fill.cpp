@@ -1,6 +1,7 @@
 #include "Fill.h"
 
-#include <vector>
+#include <bitset>
+#include <memory>
 
 namespace {
 
@@ -8,12 +9,15 @@ struct TSeed {
     int X, Y;
 };
 
-// Pushes one seed for each run of target cells among rows top to bottom of column x.
-void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target, std::vector<TSeed>& seeds)
+using TReached = std::bitset<MapSize * MapSize>;
+
+// Pushes one seed for each run of target cells not yet reached among rows top to bottom of column x.
+void SeedRuns(const uint8_t* column, const TReached& reached, int x, int top, int bottom, uint8_t target,
+              std::vector<TSeed>& seeds)
 {
     bool inRun = false;
     for (int y = top; y <= bottom; ++y) {
-        const bool matches = column[y] == target;
+        const bool matches = column[y] == target && !reached[x * MapSize + y];
         if (matches && !inRun)
             seeds.push_back({x, y});
         inRun = matches;
@@ -22,43 +26,56 @@ void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target,
 
 } // namespace
 
-TEditResult FillRegion(TMap& map, int x, int y, TPaintChoice choice)
+std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice choice)
 {
-    TEditResult result;
+    std::vector<TCell> region;
     if (!IsEditable(x, y))
-        return result;
+        return region;
     const uint8_t target = map.Cells[x][y];
-    const uint8_t painted = PaintedCode(target, choice);
-    if (painted == target)
-        return result;
+    if (PaintedCode(target, choice) == target)
+        return region;
 
-    // Runs along a column lie together in memory. A painted cell no longer holds the
-    // target code, so the grid itself records which cells are done.
+    // Runs along a column lie together in memory.
+    const auto reached = std::make_unique<TReached>();
     std::vector<TSeed> seeds{{x, y}};
     while (!seeds.empty()) {
         const TSeed seed = seeds.back();
         seeds.pop_back();
-        uint8_t* column = map.Cells[seed.X];
-        if (column[seed.Y] != target)
+        const uint8_t* column = map.Cells[seed.X];
+        const size_t first = static_cast<size_t>(seed.X) * MapSize;
+        if ((*reached)[first + seed.Y])
             continue;
         int top = seed.Y, bottom = seed.Y;
         while (top > EditableMin && column[top - 1] == target)
             --top;
         while (bottom < EditableMax && column[bottom + 1] == target)
             ++bottom;
-        // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
-        const size_t reported = result.TerrainCells.size();
-        result.TerrainCells.resize(reported + (bottom - top + 1));
-        TCell* changed = result.TerrainCells.data() + reported;
+        const size_t listed = region.size();
+        region.resize(listed + (bottom - top + 1));
+        TCell* cell = region.data() + listed;
         for (int row = top; row <= bottom; ++row) {
-            column[row] = painted;
-            *changed++ = CellAt(seed.X, row);
+            (*reached)[first + row] = true;
+            *cell++ = CellAt(seed.X, row);
         }
         if (seed.X > EditableMin)
-            SeedRuns(map.Cells[seed.X - 1], seed.X - 1, top, bottom, target, seeds);
+            SeedRuns(map.Cells[seed.X - 1], *reached, seed.X - 1, top, bottom, target, seeds);
         if (seed.X < EditableMax)
-            SeedRuns(map.Cells[seed.X + 1], seed.X + 1, top, bottom, target, seeds);
+            SeedRuns(map.Cells[seed.X + 1], *reached, seed.X + 1, top, bottom, target, seeds);
     }
+    return region;
+}
+
+TEditResult FillRegion(TMap& map, int x, int y, TPaintChoice choice)
+{
+    TEditResult result;
+    result.TerrainCells = FillRegionCells(map, x, y, choice);
+    if (result.TerrainCells.empty())
+        return result;
+    const uint8_t painted = PaintedCode(map.Cells[x][y], choice);
+    // Read through plain pointers: byte writes to the grid could alias the vector's own fields.
+    const TCell* const end = result.TerrainCells.data() + result.TerrainCells.size();
+    for (const TCell* cell = result.TerrainCells.data(); cell != end; ++cell)
+        map.Cells[cell->X][cell->Y] = painted;
     result.MarkTerrainEdited();
     return result;
 }

@@ -1,6 +1,7 @@
 #include "FlipRotate.h"
 
 #include <cstring>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,11 @@ namespace {
 bool InsideEditableArea(const TGridRect& rect)
 {
     return IsEditable(rect.Left, rect.Top) && IsEditable(rect.Right, rect.Bottom);
+}
+
+TEditResult ReachesOutside(const char* command)
+{
+    return TEditResult::Refusal(std::string(command) + " would reach outside the editable area");
 }
 
 // Swaps each cell of the region with its mirror image; mirror(x, y) names the partner
@@ -39,7 +45,7 @@ TEditResult SwapHalves(TMap& map, int left, int top, int right, int bottom, TMir
 TEditResult FlipX(TMap& map, const TGridRect& s)
 {
     if (!InsideEditableArea(s))
-        return TEditResult::Refusal();
+        return ReachesOutside("Flip");
     const int lastOfLeftHalf = s.Left + s.Width() / 2 - 1;
     return SwapHalves(map, s.Left, s.Top, lastOfLeftHalf, s.Bottom,
                       [&s](int x, int y) { return CellAt(s.Right - (x - s.Left), y); });
@@ -48,7 +54,7 @@ TEditResult FlipX(TMap& map, const TGridRect& s)
 TEditResult FlipY(TMap& map, const TGridRect& s)
 {
     if (!InsideEditableArea(s))
-        return TEditResult::Refusal();
+        return ReachesOutside("Flip");
     const int lastOfTopHalf = s.Top + s.Height() / 2 - 1;
     return SwapHalves(map, s.Left, s.Top, s.Right, lastOfTopHalf,
                       [&s](int x, int y) { return CellAt(x, s.Bottom - (y - s.Top)); });
@@ -72,8 +78,9 @@ TGridRect SquaredSelection(const TGridRect& selection)
 TEditResult RotateSelection(TMap& map, const TGridRect& selection, bool clockwise)
 {
     const TGridRect square = SquaredSelection(selection);
+    // The square is what turns, so it is the square that must fit.
     if (!InsideEditableArea(square))
-        return TEditResult::Refusal();
+        return ReachesOutside("Rotate");
 
     const int n = square.Width();
     // Every new value comes from the content before the turn; before[x * n + y] is old (x, y).

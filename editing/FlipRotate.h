@@ -6,8 +6,8 @@
 class TMap;
 
 // Mirror or turn the terrain of a region that lies wholly inside the editable area, and
-// are refused otherwise. Objects keep their cells. Whenever they run, the map counts as
-// modified, also when no code changed (a one-column Flip X).
+// are refused otherwise, with the reason in words. Objects keep their cells. Whenever
+// they run, the map counts as modified, also when no code changed (a one-column Flip X).
 
 // Mirrors left to right; with an odd width the middle column stays.
 TEditResult FlipX(TMap& map, const TGridRect& selection);

@@ -1,19 +1,13 @@
 #pragma once
 
-#include <vector>
-
 #include "EditResult.h"
 #include "Map.h"
 #include "ObjectRules.h"
 
 // A click with an object tool: removes the object of that kind on the cell, or appends a
-// new one with default values. Refused when the terrain does not carry the kind, another
-// kind stands there, or the list already holds 16. Cells outside the editable area are
-// not for objects: the click does nothing, without a refusal.
+// new one with default values. Refused, saying which, when the terrain does not carry the
+// kind, another kind stands there, or the list already holds 16. Cells outside the
+// editable area are not for objects: the click does nothing, without a refusal.
 TEditResult ToggleBase(TMap& map, int x, int y);
 TEditResult TogglePill(TMap& map, int x, int y);
 TEditResult ToggleStart(TMap& map, int x, int y);
-
-// Deletes every pill, base and start whose terrain no longer carries it, keeping the
-// order of the others, and returns the cells they stood on.
-std::vector<TCell> RemoveInvalidObjects(TMap& map);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <string>
 
 #include "Fill.h"
 #include "ObjectRules.h"
@@ -147,11 +148,13 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
             IsOnGridCell(partner.Cell) && (trial.*Kinds[kind].Find)(partner.Cell.X, partner.Cell.Y) >= 0;
         if (placing == standing)
             continue;
+        const std::string where =
+            "The partner cell (" + std::to_string(partner.Cell.X) + ", " + std::to_string(partner.Cell.Y) + ")";
         if (placing && !IsEditable(partner.Cell.X, partner.Cell.Y))
-            return TEditResult::Refusal();
+            return TEditResult::Refusal(where + " lies outside the editable area");
         TEditResult step = toggle(trial, partner.Cell.X, partner.Cell.Y);
         if (step.Refused)
-            return TEditResult::Refusal();
+            return TEditResult::Refusal(where + " refuses it: " + step.Reason);
         if (placing)
             CopyObjectValues(trial, {x, y}, partner.Cell, partner.Image);
         Merge(result, std::move(step));

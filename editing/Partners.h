@@ -24,7 +24,7 @@ TEditResult FillWithPartners(TMap& map, const TSymmetry& symmetry, int x, int y,
 // ToggleStart): places or removes the object and its partners. Placing is
 // refused whole when a partner cannot be placed: its cell lies beyond the
 // editable area, its terrain does not carry the kind, another kind stands
-// there or the list is full. A partner already standing stays. A partner start
+// there or the list is full; the reason names the partner cell. A partner already standing stays. A partner start
 // faces as its image requires.
 TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int y,
                                TEditResult (*toggle)(TMap&, int, int));

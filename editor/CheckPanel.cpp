@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QLabel>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -67,6 +68,25 @@ QTreeWidgetItem* FindingItem(const TFinding& finding)
     return item;
 }
 
+// Gives each row the height its sentence takes at the width of the sentences' column; the
+// view itself asks with no width, and the sentence would take one line however long.
+class TWrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit TWrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), FView(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        if (index.column() != TextColumn)
+            return QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem sized = option;
+        sized.rect = QRect(0, 0, FView->columnWidth(TextColumn), QWIDGETSIZE_MAX);
+        return QStyledItemDelegate::sizeHint(sized, index);
+    }
+
+private:
+    QTreeView* FView;
+};
+
 bool SameFinding(const QTreeWidgetItem* a, const QTreeWidgetItem* b)
 {
     return a->data(CellColumn, CodeRole) == b->data(CellColumn, CodeRole) &&
@@ -92,10 +112,20 @@ TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Chec
     FList->setColumnCount(2);
     FList->setHeaderLabels({QStringLiteral("Cell"), QStringLiteral("Finding")});
     FList->setRootIsDecorated(false);
-    FList->setUniformRowHeights(true);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A sentence wraps within the panel's width rather than widening it or losing its end;
+    // rows then differ in height, and are laid out again when the sentences' column changes.
+    FList->setWordWrap(true);
+    FList->setItemDelegate(new TWrappingDelegate(FList));
+    FList->setTextElideMode(Qt::ElideNone);
+    FList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FList->header()->setSectionResizeMode(CellColumn, QHeaderView::ResizeToContents);
+    FList->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     FList->header()->setStretchLastSection(true);
+    connect(FList->header(), &QHeaderView::sectionResized, FList, [this](int column) {
+        if (column == TextColumn)
+            FList->doItemsLayout();
+    });
     layout->addWidget(FList);
     setWidget(content);
 

@@ -81,6 +81,7 @@ bool TMainForm::LoadMap(const QString& name)
         return false;
     }
     Document.Replace(std::move(loaded), name);
+    RememberFile(name);
     // The Open dialog offers the open file, however it came.
     FOpenDialogName = name;
     grdTiles->CentreOnLand();
@@ -116,6 +117,7 @@ bool TMainForm::SaveMapAs()
 bool TMainForm::WriteMap()
 {
     Document.Save();
+    RememberFile(Document.FileName());
     // Errors first: the game will refuse or misread what was just written.
     const std::vector<TFinding> findings = CheckMap(Document.Map());
     if (!findings.empty() && findings.front().Severity == TSeverity::Error)
@@ -161,6 +163,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
     bool mayClose = false;
     Guarded([&] { mayClose = FormCloseQuery(); });
     event->setAccepted(mayClose);
+    if (mayClose)
+        SaveSettings();
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -9,6 +9,7 @@
 #include "CentreMap.h"
 #include "Clipboard.h"
 #include "FlipRotate.h"
+#include "MapView.h"
 #include "Partners.h"
 #include "TerrainPaint.h"
 #include "main.h"
@@ -40,6 +41,8 @@ void TMainForm::miEditClearClick()
 void TMainForm::miEditCentreMapClick()
 {
     Document.Apply("Centre Map", [](TMap& map) { return CentreMap(map); });
+    // The land has moved under the view: it follows, at the same zoom.
+    grdTiles->CentreOnLand();
 }
 
 void TMainForm::miEditCopyClick(QObject* sender)

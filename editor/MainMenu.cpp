@@ -39,6 +39,9 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     QMenu& file = *bar.addMenu("&File");
     menu.miFileNew = AddItem(file, "miFileNew", "&New", StandardKeys(QKeySequence::New, Qt::CTRL | Qt::Key_N));
     menu.miFileOpen = AddItem(file, "miFileOpen", "&Open...", StandardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    menu.miFileRecent = file.addMenu("Open &Recent");
+    menu.miFileRecent->setObjectName("miFileRecent");
+    menu.miFileClearRecent = AddItem(*menu.miFileRecent, "miFileClearRecent", "Clear Menu");
     menu.miFileSave = AddItem(file, "miFileSave", "&Save", StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...",
                                 StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));
@@ -61,6 +64,11 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     menu.miEditCut = AddItem(edit, "miEditCut", "Cu&t", {QKeySequence(Qt::CTRL | Qt::Key_X)});
     menu.miEditCopy = AddItem(edit, "miEditCopy", "&Copy", {QKeySequence(Qt::CTRL | Qt::Key_C)});
     menu.miEditPaste = AddItem(edit, "miEditPaste", "&Paste", {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    edit.addSeparator();
+    menu.miEditFlipX = AddItem(edit, "miEditFlipX", "Flip &Horizontally", {QKeySequence(Qt::Key_X)});
+    menu.miEditFlipY = AddItem(edit, "miEditFlipY", "Flip &Vertically", {QKeySequence(Qt::Key_Y)});
+    menu.miEditRotateACW = AddItem(edit, "miEditRotateACW", "Rotate L&eft", {QKeySequence(Qt::SHIFT | Qt::Key_Z)});
+    menu.miEditRotateCW = AddItem(edit, "miEditRotateCW", "Rotate Ri&ght", {QKeySequence(Qt::Key_Z)});
 
     QMenu& view = *bar.addMenu("&View");
     menu.miViewThumbnail = AddItem(view, "miViewThumbnail", "Thumbnail...");
@@ -79,6 +87,8 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     menu.miViewZoomOut = AddItem(view, "miViewZoomOut", "Zoom &Out", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
     menu.miViewActualSize = AddItem(view, "miViewActualSize", "&Actual Size", {QKeySequence(Qt::CTRL | Qt::Key_0)});
     menu.miViewFitMap = AddItem(view, "miViewFitMap", "&Fit Map", {QKeySequence(Qt::CTRL | Qt::Key_9)});
+
+    menu.Tools = bar.addMenu("&Tools");
 
     QMenu& help = *bar.addMenu("&Help");
     menu.miHelpAbout = AddItem(help, "miHelpAbout", "&About...");

@@ -1,6 +1,7 @@
 #pragma once
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 
@@ -9,6 +10,9 @@ class QUndoStack;
 struct TMainMenu {
     QAction* miFileNew = nullptr;
     QAction* miFileOpen = nullptr;
+    // The recent maps above a separator and Clear Menu, filled by the window.
+    QMenu* miFileRecent = nullptr;
+    QAction* miFileClearRecent = nullptr;
     QAction* miFileSave = nullptr;
     QAction* miFileSaveAs = nullptr;
     QAction* miFileExit = nullptr;
@@ -23,6 +27,10 @@ struct TMainMenu {
     QAction* miEditCut = nullptr;
     QAction* miEditCopy = nullptr;
     QAction* miEditPaste = nullptr;
+    QAction* miEditFlipX = nullptr;
+    QAction* miEditFlipY = nullptr;
+    QAction* miEditRotateACW = nullptr;
+    QAction* miEditRotateCW = nullptr;
 
     QAction* miViewThumbnail = nullptr;
     QAction* miViewCheckMap = nullptr;
@@ -32,6 +40,9 @@ struct TMainMenu {
     QAction* miViewZoomOut = nullptr;
     QAction* miViewActualSize = nullptr;
     QAction* miViewFitMap = nullptr;
+
+    // Filled with the pointer tools by BuildToolsMenu.
+    QMenu* Tools = nullptr;
 
     QAction* miHelpAbout = nullptr;
 };

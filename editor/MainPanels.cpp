@@ -33,6 +33,7 @@ void TMainForm::ConnectPanels()
             [this](const TSelection&, const TSelection& after) { Overview->SetSelection(after.Rect()); });
     connect(grdTiles, &TMapView::VisibleCellsChanged, Overview, &TOverview::SetVisibleCells);
     connect(Overview, &TOverview::CentreRequested, grdTiles, qOverload<const QPoint&>(&TMapView::CentreOn));
+    connect(Overview, &TOverview::FitRequested, grdTiles, &TMapView::FitMap);
     Overview->SetVisibleCells(grdTiles->VisibleCells());
     Overview->SetSelection(Document.Selection());
 

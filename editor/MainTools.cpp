@@ -2,7 +2,6 @@
 // down, the tool switches, and the map view's mouse and keys on their way to the tools.
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QShortcut>
 #include <QToolButton>
 
 #include "BrushTool.h"
@@ -11,8 +10,11 @@
 #include "MapView.h"
 #include "ObjectTool.h"
 #include "PaletteChoice.h"
+#include "PointerPreviewOverlays.h"
 #include "SelectTool.h"
 #include "SymmetryCommands.h"
+#include "ToolCursors.h"
+#include "ToolsMenu.h"
 #include "main.h"
 
 namespace {
@@ -58,33 +60,43 @@ const TToolRow ToolRows[] = {
 
 void TMainForm::BuildTools()
 {
-    const auto outlineChanged = [this](const std::optional<TGridRect>&, const std::optional<TGridRect>& after) {
+    // The pointer of the tool in use, with the picture of its button.
+    const auto showCursor = [this] {
+        const TPointerTool* tool = FDriver.Tool();
+        for (const auto& [id, each] : FTools)
+            if (each.get() == tool)
+                grdTiles->viewport()->setCursor(
+                    ToolCursor(tool->Cursor(), Tools.ToolGroup->button(static_cast<int>(id))->icon()));
+    };
+    const auto outlineChanged = [this, showCursor](const std::optional<TGridRect>&,
+                                                   const std::optional<TGridRect>& after) {
         grdTiles->ShowOutline(after);
         Symmetry->ShowDragOutline(after);
-        grdTiles->viewport()->setCursor(FDriver.Tool()->Cursor());
+        showCursor();
     };
     const TToolContext context{Document, [this] { ChooseSelectTool(); }, outlineChanged};
     for (const TToolRow& row : ToolRows) {
         FTools[row.Id] = row.Make(context, Tools);
         ConnectGuarded(Tools.ToolGroup->button(static_cast<int>(row.Id)), &QAbstractButton::clicked, row.Click);
     }
+    auto* preview = new TPointerPreviewOverlays(*grdTiles, [this] { return FDriver.Tool(); });
+    connect(grdTiles, &TMapView::PointerCellChanged, preview, &TPointerPreviewOverlays::Refresh);
+    connect(&Document, &TMapDocument::CellsChanged, preview, &TPointerPreviewOverlays::Refresh);
+    connect(&Document, &TMapDocument::DocumentReplaced, preview, &TPointerPreviewOverlays::Refresh);
+    connect(Tools.TerrainGroup, &QButtonGroup::idToggled, preview, &TPointerPreviewOverlays::Refresh);
+
     // The gesture under way stays with the tool that took its press.
-    const auto putDown = [this](int id) {
-        TPointerTool* tool = FTools.at(static_cast<TToolId>(id)).get();
-        FDriver.SetTool(tool);
-        grdTiles->viewport()->setCursor(tool->Cursor());
+    const auto putDown = [this, preview, showCursor](int id) {
+        FDriver.SetTool(FTools.at(static_cast<TToolId>(id)).get());
+        showCursor();
+        preview->Refresh();
     };
     connect(Tools.ToolGroup, &QButtonGroup::idToggled, this, [putDown](int id, bool down) {
         if (down)
             putDown(id);
     });
     putDown(Tools.ToolGroup->checkedId());
-
-    // B and F choose Brush and Fill while the map view has the focus, as in other editors.
-    for (const auto& [key, button] : {std::pair{Qt::Key_B, Tools.sbBrush}, std::pair{Qt::Key_F, Tools.sbFill}}) {
-        auto* shortcut = new QShortcut(QKeySequence(key), grdTiles, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, button, &QToolButton::click);
-    }
+    BuildToolsMenu(*Menu.Tools, Tools);
 }
 
 void TMainForm::sbSelectClick()
@@ -140,6 +152,8 @@ void TMainForm::grdTilesMouseUp(const QPoint& cell, Qt::MouseButton button)
 void TMainForm::grdTilesKeyMove(const QPoint& cell, bool extend)
 {
     Document.MoveCurrent(cell, extend);
+    // As a drag does, so the status bar never names a cell that is no longer the current one.
+    UpdateStatus();
 }
 
 void TMainForm::grdTilesEscape()

@@ -21,10 +21,11 @@ namespace {
 const QRect WholeGrid(0, 0, MapSize, MapSize);
 constexpr int LevelCount = static_cast<int>(ZoomCellSizes.size());
 
-// The land's bounding box in cells; a map without land has it everywhere.
+// The land's bounding box in cells; a map without land has it everywhere. A stray
+// object or cell in the band would pull the view off the land.
 QRect LandCells(const TMap& map)
 {
-    const TContentBounds bounds = ContentBounds(map);
+    const TContentBounds bounds = EditableContentBounds(map);
     if (bounds.IsEmpty())
         return WholeGrid;
     return QRect(QPoint(bounds.MinX, bounds.MinY), QPoint(bounds.MaxX, bounds.MaxY));

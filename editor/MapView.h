@@ -64,8 +64,8 @@ public:
     void ZoomOut();
     void ActualSize();
     // The largest level at which the land's bounding box (every cell that is
-    // not Deep Sea, and every object) fits the viewport, centred on it. A map
-    // without land counts as land everywhere: it is shown whole.
+    // not Deep Sea, and every object, inside the editable area) fits the viewport,
+    // centred on it. A map without land counts as land everywhere: it is shown whole.
     void FitMap();
     // Scrolls the middle of the land's bounding box, or of an empty map, to the middle of the viewport.
     void CentreOnLand();

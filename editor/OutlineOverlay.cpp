@@ -20,7 +20,7 @@ void TOutlineOverlay::Paint(QPainter& painter, const TViewMapping& mapping, cons
         return;
     // Inverted, like the focus rectangle, so that it shows on every tile.
     painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.setPen(QPen(Qt::white, 2, Qt::DashLine));
+    painter.setPen(QPen(Qt::white, 2, FStyle));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(mapping.OutlinePixels(CellsRect(*FOutline)).adjusted(1, 1, -1, -1));
 }

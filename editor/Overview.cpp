@@ -18,14 +18,15 @@ const QRect WholeGrid(0, 0, MapSize, MapSize);
 // A frame one pixel wide along the inside of the rectangle.
 void DrawFrame(QPainter& painter, const QRect& pixels, QRgb colour)
 {
-    if (pixels.isEmpty())
-        return;
     const QColor pen(colour);
     painter.fillRect(QRect(pixels.left(), pixels.top(), pixels.width(), 1), pen);
     painter.fillRect(QRect(pixels.left(), pixels.bottom(), pixels.width(), 1), pen);
     painter.fillRect(QRect(pixels.left(), pixels.top(), 1, pixels.height()), pen);
     painter.fillRect(QRect(pixels.right(), pixels.top(), 1, pixels.height()), pen);
 }
+
+// The smallest side that still gets whole pixels per cell.
+constexpr int SharpSide = MapSize;
 
 // Writes the 8-bit thumbnail into picture as 32-bit colour, each pixel grown to a square
 // of scale pixels, so that a paint copies pixels without converting or scaling them.
@@ -48,6 +49,23 @@ void Enlarge(const QImage& thumbnail, int scale, QImage& picture)
         for (int copy = 1; copy < scale; ++copy)
             std::memcpy(picture.scanLine(y * scale + copy), row, picture.bytesPerLine());
     }
+}
+
+// The picture at side pixels: whole multiples enlarged, anything smaller smoothly shrunk.
+void BuildPicture(const QImage& thumbnail, int side, QImage& picture)
+{
+    if (side >= SharpSide) {
+        Enlarge(thumbnail, side / SharpSide, picture);
+        return;
+    }
+    picture = thumbnail.convertToFormat(QImage::Format_RGB32)
+                  .scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// The first pixel of cell on a picture of side pixels.
+int PixelOf(int cell, int side)
+{
+    return cell * side / MapSize;
 }
 
 } // namespace
@@ -82,47 +100,52 @@ void TOverview::SetSelection(const TGridRect& selection)
     update();
 }
 
-int TOverview::Scale() const
+int TOverview::Side() const
 {
-    return std::max(1, std::min(width(), height()) / MapSize);
+    const int room = std::max(1, std::min(width(), height()));
+    return room >= SharpSide ? room / SharpSide * SharpSide : room;
 }
 
 QPoint TOverview::Origin() const
 {
-    const int side = MapSize * Scale();
+    const int side = Side();
     return {(width() - side) / 2, (height() - side) / 2};
 }
 
 QPoint TOverview::CellAt(const QPoint& point) const
 {
     const QPoint offset = point - Origin();
-    const int scale = Scale();
+    const int side = Side();
     // Truncation only matters left of or above the picture, where the clamp decides anyway.
-    return {std::clamp(offset.x() / scale, 0, MapSize - 1), std::clamp(offset.y() / scale, 0, MapSize - 1)};
+    return {std::clamp(offset.x() * MapSize / side, 0, MapSize - 1),
+            std::clamp(offset.y() * MapSize / side, 0, MapSize - 1)};
 }
 
 QSize TOverview::sizeHint() const
 {
-    return {MapSize, MapSize};
+    return {SharpSide, SharpSide};
 }
 
-// Smaller, the picture would lose cells.
+// Smaller, the frames would cover most of the picture.
 QSize TOverview::minimumSizeHint() const
 {
-    return {MapSize, MapSize};
+    return {SharpSide / 4, SharpSide / 4};
 }
 
-QRect TOverview::CellsToPixels(const QRect& cells) const
+QRect TOverview::CellPixels(const QRect& cells) const
 {
-    const int scale = Scale();
-    return {Origin() + cells.topLeft() * scale, cells.size() * scale};
+    const int side = Side();
+    const int left = PixelOf(cells.left(), side), top = PixelOf(cells.top(), side);
+    const int right = std::max(left, PixelOf(cells.right() + 1, side) - 1);
+    const int bottom = std::max(top, PixelOf(cells.bottom() + 1, side) - 1);
+    return QRect(QPoint(left, top), QPoint(right, bottom)).translated(Origin());
 }
 
 void TOverview::paintEvent(QPaintEvent*)
 {
-    const QRect picture = CellsToPixels(WholeGrid);
+    const QRect picture(Origin(), QSize(Side(), Side()));
     if (FStale || FPicture.size() != picture.size()) {
-        Enlarge(BuildThumbnail(FMap), Scale(), FPicture);
+        BuildPicture(BuildThumbnail(FMap), picture.width(), FPicture);
         FStale = false;
         ++FBuilds;
     }
@@ -130,8 +153,10 @@ void TOverview::paintEvent(QPaintEvent*)
     if (!picture.contains(rect()))
         painter.fillRect(rect(), palette().window());
     painter.drawImage(picture.topLeft(), FPicture);
-    DrawFrame(painter, CellsToPixels(FSelection), SelectionFrame);
-    DrawFrame(painter, CellsToPixels(FVisibleCells), ViewFrame);
+    if (!FSelection.isEmpty())
+        DrawFrame(painter, CellPixels(FSelection), SelectionFrame);
+    if (!FVisibleCells.isEmpty())
+        DrawFrame(painter, CellPixels(FVisibleCells), ViewFrame);
 }
 
 void TOverview::mousePressEvent(QMouseEvent* event)
@@ -146,6 +171,12 @@ void TOverview::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
         RequestCentre(event->position().toPoint());
+}
+
+void TOverview::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit FitRequested();
 }
 
 // A drag within one cell asks once.

@@ -11,10 +11,12 @@
 
 class TMap;
 
-// The whole map at one pixel per cell, the thumbnail's own picture, with a white frame
-// round the cells the map view shows and a magenta one round the selection. Given more
-// room than 256 pixels, the picture grows by whole multiples, centred, so that cells stay
-// square and sharp. Pressing or dragging over it asks for the view to centre on a cell.
+// The whole map from the thumbnail's own picture, with a white frame round the cells the
+// map view shows and a magenta one round the selection, centred in the widget. Given 256
+// pixels or more, the picture grows by whole multiples, so that cells stay square and
+// sharp; given less, it shrinks smoothly to fit. The frames are drawn one pixel wide over
+// the picture at its size, never scaled with it. Pressing or dragging over it asks for the
+// view to centre on a cell; a double click asks for the view to fit the land.
 class TOverview : public QWidget {
     Q_OBJECT
 
@@ -31,9 +33,11 @@ public:
     void SetVisibleCells(const QRect& cells);
     void SetSelection(const TGridRect& selection);
 
-    // Pixels per cell at the present size, and where the corner of cell (0, 0) is drawn.
-    int Scale() const;
+    // The picture's side in pixels at the present size, and where its corner is drawn.
+    int Side() const;
     QPoint Origin() const;
+    // The pixels that cells cover in the widget; at least one each way.
+    QRect CellPixels(const QRect& cells) const;
     // The cell under a widget point; the nearest cell of the grid for points off the picture.
     QPoint CellAt(const QPoint& point) const;
     // How often the picture has been built, for measuring the coalescing; a change of
@@ -45,18 +49,19 @@ public:
 
 signals:
     void CentreRequested(const QPoint& cell);
+    void FitRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    QRect CellsToPixels(const QRect& cells) const;
     void RequestCentre(const QPoint& point);
 
     const TMap& FMap;
-    QImage FPicture; // at the scale it was built for
+    QImage FPicture; // at the side it was built for
     bool FStale = true;
     int FBuilds = 0;
     QRect FVisibleCells;

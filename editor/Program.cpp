@@ -26,6 +26,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(ApplicationTitle);
+    // Where the settings are kept: ~/.config/gridmoor/Gridmoor.conf on Linux desktops.
+    QApplication::setOrganizationName("gridmoor");
     QApplication::setWindowIcon(QIcon(":/pictures/emblem.png"));
     // Lets a Wayland compositor match the window to its installed desktop entry and icon.
     QGuiApplication::setDesktopFileName(GRIDMOOR_APP_ID);

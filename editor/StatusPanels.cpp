@@ -16,6 +16,8 @@ constexpr int BarHeight = 22;
 // The pixels of the bar's height that its layout keeps above and below the panels.
 constexpr int BarPadding = 5;
 constexpr char ModifiedMark[] = "  Modified";
+// Long enough to read a sentence, short enough not to outstay the next edit.
+constexpr int RefusalMilliseconds = 4000;
 
 QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
 {
@@ -143,11 +145,12 @@ void TStatusPanels::FitToFont()
                                                  ZoomTexts()));
 }
 
-void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified)
+void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)
 {
     FPanels[SelectionPanel]->setText(SelectionText(selection));
     FPanels[CountsPanel]->setText(CountsText(map));
-    FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+    const QString mark = modified ? ModifiedMark : "";
+    FPanels[ModifiedPanel]->setText(note.isEmpty() ? mark : mark + "   " + note);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -168,4 +171,10 @@ void TStatusPanels::ShowZoom(double zoomPercent)
 QString TStatusPanels::PanelText(int panel) const
 {
     return FPanels.at(panel)->text();
+}
+
+void TStatusPanels::ShowRefusal(const QString& reason)
+{
+    if (!reason.isEmpty())
+        showMessage(reason, RefusalMilliseconds);
 }

@@ -21,10 +21,13 @@ public:
 
     explicit TStatusPanels(QWidget* parent = nullptr);
 
-    void Show(const TGridRect& selection, const TMap& map, bool modified);
+    // note, when not empty, follows the Modified mark: what the last edit did beyond what it was asked.
+    void Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note = {});
     // "(131, 128) Grass"; empty while the pointer is off the map.
     void ShowPointer(const std::optional<QPoint>& cell, const TMap& map);
     void ShowZoom(double zoomPercent);
+    // Why an edit was refused, for a few seconds over the selection, counts and Modified panels.
+    void ShowRefusal(const QString& reason);
     QString PanelText(int panel) const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
 

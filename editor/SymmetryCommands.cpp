@@ -39,10 +39,13 @@ TSymmetryCommands::TSymmetryCommands(TMainForm& form, TPrompts& prompts, std::fu
 void TSymmetryCommands::BuildMenu()
 {
     auto* bar = FForm.menuWidget()->findChild<QMenuBar*>();
-    auto* help = qobject_cast<QMenu*>(FForm.Menu.miHelpAbout->parent());
+    // Right after View.
+    auto* view = qobject_cast<QMenu*>(FForm.Menu.miViewThumbnail->parent());
+    const QList<QAction*> menus = bar->actions();
+    QAction* next = menus.value(menus.indexOf(view->menuAction()) + 1);
     Menu = new QMenu("&Symmetry", bar);
     Menu->setObjectName("miSymmetry");
-    bar->insertMenu(help->menuAction(), Menu);
+    bar->insertMenu(next, Menu);
 
     auto* modes = new QActionGroup(Menu);
     const std::pair<TSymmetryMode, const char*> items[] = {

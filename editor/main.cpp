@@ -1,10 +1,13 @@
 #include "main.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QDockWidget>
 #include <QFont>
 #include <QMenuBar>
 #include <QMetaObject>
+#include <QSettings>
 #include <QShowEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -13,6 +16,7 @@
 #include "ErrorReport.h"
 #include "MapView.h"
 #include "Prompts.h"
+#include "Settings.h"
 #include "StatusPanels.h"
 #include "SymmetryCommands.h"
 #include "ZoomActions.h"
@@ -38,8 +42,11 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     ConnectDocument();
     ConnectHandlers();
     ConnectPanels();
-    move(WindowPosition);
-    resize(OuterSize);
+    RestoreSettings();
+    if (!FPlacementRestored) {
+        move(WindowPosition);
+        resize(OuterSize);
+    }
 
     ShowCaption(Document.FileName());
     UpdateStatus();
@@ -78,6 +85,9 @@ void TMainForm::BuildLayout()
     BuildPanels();
     Menu = BuildMainMenu(*menus, Document.History(), *OverviewDock->toggleViewAction());
     StatusBar = new TStatusPanels(this);
+    // On a screen narrower than its panels, the status bar cuts the last of them rather
+    // than push the window off the screen.
+    StatusBar->setSizePolicy(QSizePolicy::Ignored, StatusBar->sizePolicy().verticalPolicy());
     setStatusBar(StatusBar);
     grdTiles->setFocus();
 }
@@ -96,7 +106,10 @@ void TMainForm::ConnectDocument()
     connect(&Document, &TMapDocument::DocumentReplaced, this, &TMainForm::ShowPointerCell);
     connect(grdTiles, &TMapView::PointerCellChanged, this, &TMainForm::ShowPointerCell);
     connect(&Document, &TMapDocument::FileNameChanged, this, &TMainForm::ShowCaption);
-    connect(&Document, &TMapDocument::Refused, this, [this] { FPrompts.Beep(); });
+    connect(&Document, &TMapDocument::Refused, this, [this](const QString& reason) {
+        FPrompts.Beep();
+        StatusBar->ShowRefusal(reason);
+    });
 }
 
 void TMainForm::ConnectHandlers()
@@ -104,15 +117,18 @@ void TMainForm::ConnectHandlers()
     // A key may choose a command while a drag is under way: the drag ends first, without
     // its action, so the command finds the document as the drag's press found it.
     for (QAction* item : {Menu.miFileNew, Menu.miFileOpen, Menu.miFileSave, Menu.miFileSaveAs, Menu.miFileExit,
+                          Menu.miFileClearRecent,
                           Menu.miEditUndo, Menu.miEditRedo, Menu.miEditSelectAll, Menu.miEditClear,
                           Menu.miEditProperties, Menu.miEditCentreMap, Menu.miEditCut, Menu.miEditCopy,
-                          Menu.miEditPaste})
+                          Menu.miEditPaste, Menu.miEditFlipX, Menu.miEditFlipY, Menu.miEditRotateACW,
+                          Menu.miEditRotateCW})
         connect(item, &QAction::triggered, this, [this] { FDriver.Cancel(); });
     ConnectGuarded(Menu.miFileNew, &QAction::triggered, &TMainForm::miFileNewClick);
     ConnectGuarded(Menu.miFileOpen, &QAction::triggered, &TMainForm::miFileOpenClick);
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
+    ConnectGuarded(Menu.miFileClearRecent, &QAction::triggered, &TMainForm::miFileClearRecentClick);
     ConnectGuarded(Menu.miEditSelectAll, &QAction::triggered, &TMainForm::miEditSelectAllClick);
     ConnectGuarded(Menu.miEditClear, &QAction::triggered, &TMainForm::miEditClearClick);
     ConnectGuarded(Menu.miEditCentreMap, &QAction::triggered, &TMainForm::miEditCentreMapClick);
@@ -135,6 +151,11 @@ void TMainForm::ConnectHandlers()
     ConnectGuarded(Tools.sbFlipY, &QToolButton::clicked, &TMainForm::sbFlipYClick);
     for (QToolButton* button : {Tools.sbRotateACW, Tools.sbRotateCW})
         ConnectGuarded(button, &QToolButton::clicked, &TMainForm::sbRotateClick);
+    // The Edit items are the buttons' commands: each clicks its button.
+    for (const auto& [item, button] : {std::pair{Menu.miEditFlipX, Tools.sbFlipX}, std::pair{Menu.miEditFlipY, Tools.sbFlipY},
+                                       std::pair{Menu.miEditRotateACW, Tools.sbRotateACW},
+                                       std::pair{Menu.miEditRotateCW, Tools.sbRotateCW}})
+        connect(item, &QAction::triggered, button, &QToolButton::click);
 
     ConnectGuarded(grdTiles, &TMapView::MousePressed, &TMainForm::grdTilesMouseDown);
     ConnectGuarded(grdTiles, &TMapView::MouseMoved, &TMainForm::grdTilesMouseMove);
@@ -175,7 +196,8 @@ void TMainForm::ShowCaption(const QString& fileName)
 
 void TMainForm::UpdateStatus()
 {
-    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified());
+    StatusBar->Show(Document.Selection(), Document.Map(), Document.Modified(),
+                    QString::fromStdString(RemovedObjectsNote(Document.RemovedObjects())));
 }
 
 void TMainForm::ShowPointerCell()
@@ -188,6 +210,7 @@ void TMainForm::miViewGridClick()
     const bool on = !grdTiles->GridLines();
     grdTiles->SetGridLines(on);
     Menu.miViewGrid->setChecked(on);
+    QSettings().setValue(SettingsKey::GridLines, on);
 }
 
 void TMainForm::miHelpAboutClick()
@@ -209,6 +232,7 @@ void TMainForm::showEvent(QShowEvent* event)
 void TMainForm::FitOuterSize()
 {
     const QSize frame = frameGeometry().size() - size();
-    if (!frame.isNull())
+    if (!FPlacementRestored && !frame.isNull())
         resize(OuterSize - frame);
+    KeepOnScreen();
 }

@@ -15,6 +15,7 @@
 #include "MapCheck.h"
 #include "MapDocument.h"
 #include "PointerTool.h"
+#include "RecentFiles.h"
 #include "ToolDriver.h"
 #include "ToolStrip.h"
 
@@ -84,6 +85,7 @@ public:
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();
+    void miFileClearRecentClick();
     void miEditSelectAllClick();
     void miEditClearClick();
     void miEditCentreMapClick();
@@ -162,6 +164,17 @@ private:
     void OpenPendingDrop();
     void FitOuterSize();
     void BringToFront();
+    // The window's place, its panels and the grid lines as the last run left them; the
+    // window's place only once it is up, when its frame is known.
+    void RestoreSettings();
+    void SaveSettings() const;
+    // Moves the whole frame onto the screen's available area, shrinking it where it is larger.
+    void KeepOnScreen();
+    // A map opened or saved heads the recent files.
+    void RememberFile(const QString& name);
+    void ShowRecentFiles();
+    // A file that is gone comes off the list once its opening has failed.
+    void OpenRecent(const QString& name);
 
     TPrompts& FPrompts;
     std::map<TToolId, std::unique_ptr<TPointerTool>> FTools;
@@ -172,4 +185,6 @@ private:
     bool FCheckInSight = false;
     bool FCheckPosted = false;
     bool FShownBefore = false;
+    bool FPlacementRestored = false;
+    TRecentFiles FRecentFiles;
 };

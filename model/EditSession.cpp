@@ -21,6 +21,7 @@ TEditSession::TEditSession(TMapDocument& document)
       FModifiedBefore(document.Modified())
 {
     FDocument.FSession = this;
+    FDocument.FRemovedObjects = {};
 }
 
 TEditSession::~TEditSession()

@@ -10,7 +10,7 @@
 #include "EditSession.h"
 #include "EditStep.h"
 #include "MapChange.h"
-#include "Objects.h"
+#include "ObjectRule.h"
 
 namespace {
 
@@ -60,21 +60,20 @@ bool TMapDocument::Apply(const QString& stepName, const TCommand& command)
 
 bool TMapDocument::Run(const TCommand& command)
 {
-    TEditResult result = command(FMap);
+    TRemovedObjects removed;
+    TEditResult result = RunWithObjectRule(FMap, command, removed);
     if (result.Refused) {
-        emit Refused();
+        emit Refused(QString::fromStdString(result.Reason));
         return false;
     }
+    FRemovedObjects += removed;
     Show(std::move(result), TModifiedRule::FromResult);
     return true;
 }
 
 void TMapDocument::Show(TEditResult result, TModifiedRule rule)
 {
-    TCellChanges cells{std::move(result.TerrainCells), std::move(result.ObjectCells), result.WholeView};
-    if (result.CheckObjects)
-        for (const TCell& cell : RemoveInvalidObjects(FMap))
-            cells.Cells.push_back(cell);
+    const TCellChanges cells{std::move(result.TerrainCells), std::move(result.ObjectCells), result.WholeView};
     const bool modifiedBefore = FModified;
     if (rule == TModifiedRule::FromResult && result.Modified)
         FModified = true;
@@ -95,6 +94,7 @@ void TMapDocument::Restore(const TMapSnapshot& before, const TSelection& selecti
     }
     const bool modifiedBefore = FModified;
     const TSelection selectionBefore = FSelection;
+    FRemovedObjects = {};
     FModified = modified;
     FSelection = selection;
     Announce(cells, selectionBefore, modifiedBefore, true);
@@ -113,6 +113,7 @@ void TMapDocument::Replay(const std::function<TEditResult()>& restore)
         // The open session's edits lie on top of the step the stack is at; they go first.
         if (FSession)
             FSession->Cancel();
+        FRemovedObjects = {};
         Show(restore(), TModifiedRule::FromHistory);
     };
     if (FReplayGuard)
@@ -159,6 +160,7 @@ void TMapDocument::Replace(TMap map, const QString& fileName)
 {
     RequireNoSession("replace the document");
     FMap = std::move(map);
+    FRemovedObjects = {};
     {
         const QScopedValueRollback<bool> clearing(FChangingHistory, true);
         FHistory.clear();

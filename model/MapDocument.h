@@ -10,6 +10,7 @@
 #include "CellChanges.h"
 #include "EditResult.h"
 #include "Map.h"
+#include "ObjectRule.h"
 #include "Selection.h"
 #include "Symmetry.h"
 
@@ -71,6 +72,9 @@ public:
     // not to the file: a new or replaced document starts with symmetry off.
     const TSymmetry& Symmetry() const { return FSymmetry; }
     void SetSymmetry(const TSymmetry& symmetry);
+    // The objects the edit under way, or the last one, removed because their terrain cannot
+    // carry them; none after an undo, a redo or a load.
+    const TRemovedObjects& RemovedObjects() const { return FRemovedObjects; }
     // Asks the status bar to show the document as it is now.
     void RefreshStatus() { emit StatusChanged(); }
 
@@ -94,8 +98,8 @@ signals:
     void DocumentReplaced();
     // The selection, the object counts or Modified are worth showing again.
     void StatusChanged();
-    // A command was refused and changed nothing.
-    void Refused();
+    // A command was refused and changed nothing; reason says why, in one sentence.
+    void Refused(const QString& reason);
     void SymmetryChanged(const TSymmetry& symmetry);
 
 private:
@@ -123,6 +127,7 @@ private:
     bool FModified = false;
     TSelection FSelection;
     TSymmetry FSymmetry;
+    TRemovedObjects FRemovedObjects;
     bool FRangeSelect = true;
     TEditSession* FSession = nullptr;
     TGuard FReplayGuard;

@@ -12,7 +12,7 @@
 #include "BrushEvents.h"
 #include "BrushTool.h"
 #include "MapDocument.h"
-#include "Objects.h"
+#include "ObjectRule.h"
 #include "TerrainPaint.h"
 #include "ToolDriver.h"
 
@@ -31,8 +31,10 @@ void BM_Baseline_PaintBareMap(benchmark::State& state)
     TMap map = MixedBenchMap();
     int stroke = 0;
     for (auto _ : state) {
-        TEditResult result = PaintSelection(map, LargestSquare, StrokeChoice(stroke++));
-        benchmark::DoNotOptimize(RemoveInvalidObjects(map).data());
+        const TPaintChoice choice = StrokeChoice(stroke++);
+        TRemovedObjects removed;
+        const TEditResult result = RunWithObjectRule(
+            map, [choice](TMap& bare) { return PaintSelection(bare, LargestSquare, choice); }, removed);
         benchmark::DoNotOptimize(result.TerrainCells.data());
     }
 }
@@ -63,8 +65,9 @@ void BM_Baseline_BrushStrokeBareMap(benchmark::State& state)
     for (auto _ : state) {
         TBrushStroke stroke(StrokeChoice(strokes++));
         for (const TCell& event : events) {
-            TEditResult result = stroke.PaintTo(map, event.X, event.Y);
-            benchmark::DoNotOptimize(RemoveInvalidObjects(map).data());
+            TRemovedObjects removed;
+            const TEditResult result = RunWithObjectRule(
+                map, [&](TMap& bare) { return stroke.PaintTo(bare, event.X, event.Y); }, removed);
             benchmark::DoNotOptimize(result.TerrainCells.data());
         }
     }

@@ -15,6 +15,7 @@ public:
     using TPaintingTool::TPaintingTool;
 
     QString StatusText() const override;
+    TPointerPreview Preview(const QPoint& cell) const override { return PaintedCellPreview(cell); }
 
 protected:
     void Begin(const QPoint& cell) override;

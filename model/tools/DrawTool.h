@@ -13,6 +13,7 @@ public:
     TDrawTool(TToolContext context, std::function<TPaintChoice()> paintChoice);
 
     QString StatusText() const override;
+    TPointerPreview Preview(const QPoint& cell) const override { return PaintedCellPreview(cell); }
 
 protected:
     void Act() override;

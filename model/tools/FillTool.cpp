@@ -1,5 +1,6 @@
 #include "FillTool.h"
 
+#include "Fill.h"
 #include "MapDocument.h"
 #include "Partners.h"
 
@@ -13,4 +14,11 @@ void TFillTool::Finish(const QPoint& cell)
     const TPaintChoice choice = PaintChoice();
     const TSymmetry& symmetry = Document().Symmetry();
     Document().Apply("Fill", [&](TMap& map) { return FillWithPartners(map, symmetry, cell.x(), cell.y(), choice); });
+}
+
+TPointerPreview TFillTool::Preview(const QPoint& cell) const
+{
+    TPointerPreview preview;
+    preview.Region = FillRegionCells(Document().Map(), cell.x(), cell.y(), PaintChoice());
+    return preview;
 }

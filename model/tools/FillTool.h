@@ -9,6 +9,8 @@ public:
     using TPaintingTool::TPaintingTool;
 
     QString StatusText() const override;
+    // The very cells a click there fills.
+    TPointerPreview Preview(const QPoint& cell) const override;
 
 protected:
     void Finish(const QPoint& cell) override;

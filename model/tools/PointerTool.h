@@ -2,12 +2,15 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include <QPoint>
 #include <QString>
 #include <Qt>
 
+#include "EditResult.h"
 #include "GridRect.h"
+#include "Map.h"
 
 class TMapDocument;
 
@@ -22,6 +25,22 @@ struct TToolContext {
     std::function<void()> ChooseSelectTool;
     TOutlineChange OutlineChanged = {};
 };
+
+// What a click on the cell under the pointer would act on, shown before the click: a
+// block to outline and cells to tint; either may be empty.
+struct TPointerPreview {
+    std::optional<TGridRect> Outline;
+    std::vector<TCell> Region;
+};
+
+// The preview of the tools that paint the one cell clicked, where painting reaches.
+inline TPointerPreview PaintedCellPreview(const QPoint& cell)
+{
+    TPointerPreview preview;
+    if (IsEditable(cell.x(), cell.y()))
+        preview.Outline = TGridRect{cell.x(), cell.y(), cell.x(), cell.y()};
+    return preview;
+}
 
 // What presses, drags and releases of the pointer do on the grid, in grid cells. One
 // gesture runs from a press to the release of the same button; TToolDriver sees to it
@@ -41,4 +60,7 @@ public:
     virtual Qt::CursorShape Cursor() const = 0;
     // The cells a drag would cover if released now, for the view to outline.
     virtual std::optional<TGridRect> Outline() const { return std::nullopt; }
+    // Asked each time the pointer enters a cell of the grid, and when the map or the tool's
+    // choice may have changed what a click there does.
+    virtual TPointerPreview Preview(const QPoint&) const { return {}; }
 };

@@ -76,7 +76,7 @@ TEST_F(CheckCommand, PrintsOneLinePerFindingWithCellWhereOneApplies)
               (std::vector<std::string>{
                   faulty + ": error: The map's version is 2, but the game loads only version 1 and refuses any other.",
                   faulty + ":20,20: warning: This pill stands on Forest, which does not carry it; the editor drops "
-                           "it at the first terrain change anywhere on the map.",
+                           "it once an edit changes the terrain of its cell or moves it.",
                   faulty + ": note: The map has no bases.",
                   faulty + ": note: The map has no start positions.",
               }));
@@ -114,7 +114,7 @@ TEST_F(CheckCommand, GoesOnAfterAFileThatCannotBeLoaded)
     const std::string missing = (Dir / "missing.map").string(), faulty = Faulty();
     const TCheckRun run = Check({missing, faulty});
     EXPECT_EQ(run.Status, ExitFileFailed);
-    EXPECT_EQ(run.Err, "gridmoor-map: Cannot open file " + missing + "\n");
+    EXPECT_EQ(run.Err, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n");
     EXPECT_EQ(Lines(run.Out).size(), 4u) << run.Out;
     EXPECT_EQ(run.Out.rfind(faulty + ": error: ", 0), 0u) << run.Out;
 }
@@ -140,7 +140,8 @@ TEST_F(CheckCommand, JsonGivesOneObjectPerFile)
     EXPECT_EQ(pill["y"].toInt(), 20);
     EXPECT_EQ(pill["code"].toString(), "pill-terrain");
     EXPECT_EQ(pill["text"].toString().toStdString(), "This pill stands on Forest, which does not carry it; the "
-                                                     "editor drops it at the first terrain change anywhere on the map.");
+                                                     "editor drops it once an edit changes the terrain of its cell "
+                                                     "or moves it.");
     EXPECT_EQ(findings[3].toObject()["severity"].toString(), "note");
 
     const QJsonObject failed = ParsedObject(lines[1]);

@@ -26,7 +26,8 @@ const std::vector<TCommand> Commands = {
 const char* const Usage = "usage: gridmoor-map copy IN OUT [--grid] [--jpeg]\n"
                           "       gridmoor-map check FILE... [--json]\n"
                           "       gridmoor-map show FILE\n"
-                          "       gridmoor-map --help\n";
+                          "       gridmoor-map --help\n"
+                          "       gridmoor-map --version\n";
 
 struct TRun {
     int Status;
@@ -91,12 +92,12 @@ TEST(CommandLineParser, WrongUsageSaysWhatIsWrongAndRunsNothing)
         {{"show", "a", "--json"}, "gridmoor-map: unknown option --json\n"},
         {{"--grid", "copy", "a", "b"}, "gridmoor-map: unknown option --grid\n"},
         {{"frob", "a"}, "gridmoor-map: unknown command frob\n"},
-        {{}, ""},
-        {{"copy", "a"}, ""},
-        {{"copy", "a", "b", "c"}, ""},
-        {{"copy", "a", "--", "b", "--grid"}, ""},
-        {{"show"}, ""},
-        {{"check", "--json"}, ""},
+        {{}, "gridmoor-map: no command given\n"},
+        {{"copy", "a"}, "gridmoor-map: copy takes 2 file names, 1 given\n"},
+        {{"copy", "a", "b", "c"}, "gridmoor-map: copy takes 2 file names, 3 given\n"},
+        {{"copy", "a", "--", "b", "--grid"}, "gridmoor-map: copy takes 2 file names, 3 given\n"},
+        {{"show"}, "gridmoor-map: show takes 1 file name, 0 given\n"},
+        {{"check", "--json"}, "gridmoor-map: check takes 1 or more file names, 0 given\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(Joined(c.Args));

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Map.h"
+#include "MapFixtures.h"
 #include "OutputLines.h"
 #include "ScratchFolder.h"
 
@@ -134,31 +135,36 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
     TMap map;
     const std::string good = Save(map, "good.map");
     WriteBytes(Dir / "short.map", TBytes(11, 'B'));
+    const std::string tooShort = (Dir / "short.map").string();
     const std::string missing = (Dir / "missing.map").string();
     const std::string unwritable = (Dir / "no-folder" / "out.map").string();
+    const std::string full = (Dir / "full.map").string();
+    WriteBytes(full, FileThatSavesLonger(16 << 20));
 
     const struct {
         std::string Arguments;
         int Status;
         std::string ErrStart;
     } cases[] = {
-        {"info " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
-        {"dump " + (Dir / "short.map").string(), 1, "gridmoor-map: Invalid bmap file\n"},
-        {"resave " + missing + " " + good, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
-        {"resave " + good + " " + unwritable, 1, "gridmoor-map: Cannot create file " + unwritable + "\n"},
-        {"check " + missing, 1, "gridmoor-map: Cannot open file " + missing + "\n"},
-        {"", 2, UsageFirstLine},
+        {"info " + missing, 1, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n"},
+        {"dump " + tooShort, 1, "gridmoor-map: " + tooShort + ": Invalid bmap file\n"},
+        {"resave " + missing + " " + good, 1, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n"},
+        {"resave " + good + " " + unwritable, 1,
+         "gridmoor-map: " + unwritable + ": Cannot create file " + unwritable + "\n"},
+        {"thumbnail " + good + " " + unwritable + ".bmp", 1, "gridmoor-map: " + unwritable + ".bmp: "},
+        {"resave " + full + " " + full, 1, "gridmoor-map: " + full + ": Cannot save " + full + ": the map would take 16777217 bytes"},
+        {"check " + missing, 1, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n"},
+        {"", 2, "gridmoor-map: no command given\n" + std::string(UsageFirstLine)},
         {"frobnicate " + good, 2, "gridmoor-map: unknown command frobnicate\n" + std::string(UsageFirstLine)},
         {"info --frob " + good, 2, "gridmoor-map: unknown option --frob\n" + std::string(UsageFirstLine)},
         {"dump -x.map", 2, "gridmoor-map: unknown option -x.map\n"},
         {"resave " + good + " out.map --grid", 2, "gridmoor-map: unknown option --grid\n"},
         {"render " + good + " out.png --jpeg", 2, "gridmoor-map: unknown option --jpeg\n"},
         {"thumbnail --grid " + good + " out.bmp", 2, "gridmoor-map: unknown option --grid\n"},
-        {"dump -- " + good + " " + good, 2, UsageFirstLine},
-        {"info", 2, UsageFirstLine},
-        {"dump " + good + " " + good, 2, UsageFirstLine},
-        {"resave " + good, 2, UsageFirstLine},
-        {"resave " + good + " " + good + " " + good, 2, UsageFirstLine},
+        {"dump -- " + good + " " + good, 2, "gridmoor-map: dump takes 1 file name, 2 given\n"},
+        {"info", 2, "gridmoor-map: info takes 1 file name, 0 given\n" + std::string(UsageFirstLine)},
+        {"resave " + good, 2, "gridmoor-map: resave takes 2 file names, 1 given\n"},
+        {"check", 2, "gridmoor-map: check takes 1 or more file names, 0 given\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Arguments);
@@ -167,6 +173,7 @@ TEST_F(CommandLine, FailuresGiveTheirMessageAndStatus)
         EXPECT_EQ(result.Err.substr(0, c.ErrStart.size()), c.ErrStart);
         EXPECT_EQ(result.Out, "");
     }
+    EXPECT_EQ(ReadBytes(full), FileThatSavesLonger(16 << 20)) << "the refused save leaves the file as it was";
 }
 
 TEST_F(CommandLine, OptionsGoAnywhereAndDoubleDashEndsThem)
@@ -224,12 +231,16 @@ TEST_F(CommandLine, AnOutputNameOfAnotherFormatIsRefused)
         EXPECT_FALSE(fs::exists(Dir / name)) << name;
 }
 
-TEST_F(CommandLine, HelpPrintsTheUsage)
+TEST_F(CommandLine, HelpPrintsTheUsageAndVersionTheVersion)
 {
-    const TResult result = Run("--help");
-    EXPECT_EQ(result.Status, 0);
-    EXPECT_EQ(result.Out.rfind(UsageFirstLine, 0), 0u);
-    EXPECT_EQ(result.Err, "");
+    const TResult help = Run("--help");
+    EXPECT_EQ(help.Status, 0);
+    EXPECT_EQ(help.Out.rfind(UsageFirstLine, 0), 0u);
+    EXPECT_EQ(help.Err, "");
+    const TResult version = Run("--version");
+    EXPECT_EQ(version.Status, 0);
+    EXPECT_EQ(version.Out, "gridmoor-map " GRIDMOOR_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
 }
 
 TEST_F(CommandLine, OutputThatCannotBeWrittenFails)
@@ -253,7 +264,7 @@ TEST_F(CommandLine, LargeFilesAndAShortageOfMemoryFailTheCommand)
 
     const TResult refused = Run("info " + tooLarge.string());
     EXPECT_EQ(refused.Status, 1);
-    EXPECT_EQ(refused.Err, "gridmoor-map: Invalid bmap file\n");
+    EXPECT_EQ(refused.Err, "gridmoor-map: " + tooLarge.string() + ": Invalid bmap file\n");
 
     // Reading the largest file needs more than 8 MiB of data; starting needs far less.
     const fs::path err = Dir / "stderr";

@@ -94,7 +94,7 @@ TEST_F(RenderCommand, LoadAndWriteFailuresExitWithOne)
 {
     const std::string missing = PathOf("missing.map");
     EXPECT_EQ(Run({missing, PathOf("out.png")}), 1);
-    EXPECT_EQ(Err.str(), "gridmoor-map: Cannot open file " + missing + "\n");
+    EXPECT_EQ(Err.str(), "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n");
 
     const std::string garbage = PathOf("garbage.map");
     QFile file(QString::fromStdString(garbage));
@@ -102,11 +102,11 @@ TEST_F(RenderCommand, LoadAndWriteFailuresExitWithOne)
     file.write("not a map");
     file.close();
     EXPECT_EQ(Run({garbage, PathOf("out.png")}), 1);
-    EXPECT_EQ(Err.str(), "gridmoor-map: Invalid bmap file\n");
+    EXPECT_EQ(Err.str(), "gridmoor-map: " + garbage + ": Invalid bmap file\n");
 
     const std::string unwritable = PathOf("no-such-folder/out.bmp");
     EXPECT_EQ(Run({MapFile, unwritable}), 1);
-    EXPECT_EQ(Err.str(), "gridmoor-map: cannot write " + unwritable + "\n");
+    EXPECT_EQ(Err.str(), "gridmoor-map: " + unwritable + ": Cannot create file " + unwritable + "\n");
 }
 
 } // namespace

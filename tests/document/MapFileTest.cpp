@@ -62,3 +62,28 @@ TEST_F(MapFile, AFileOverSixteenMebibytesIsRefused)
     EXPECT_EQ(ErrorOf([&] { map.LoadFromFile(path.string()); }), "Invalid bmap file");
     EXPECT_TRUE(SameMap(before, map));
 }
+
+// What the writer makes must load again: a save past the reader's limit is refused whole.
+TEST_F(MapFile, ASaveTheReaderWouldRefuseIsNotWritten)
+{
+    const fs::path path = Dir / "full.map";
+    const TBytes file = FileThatSavesLonger(16 << 20);
+    WriteBytes(path, file);
+    TMap map;
+    map.LoadFromFile(path.string());
+    EXPECT_EQ(map.Cells[101][100], Grass);
+    EXPECT_EQ(map.SaveToBuffer().size(), (16u << 20) + 1);
+
+    EXPECT_EQ(ErrorOf([&] { map.SaveToFile(path.string()); }),
+              "Cannot save " + path.string() +
+                  ": the map would take 16777217 bytes, more than the 16777216 a map file may hold, so it could not "
+                  "be opened again; the file is left as it was");
+    EXPECT_EQ(ReadBytes(path), file);
+    EXPECT_NE(ErrorOf([&] { map.SaveToFile((Dir / "new.map").string()); }), "");
+    EXPECT_FALSE(fs::exists(Dir / "new.map"));
+
+    map.Trailer.pop_back();
+    map.SaveToFile(path.string());
+    EXPECT_EQ(fs::file_size(path), 16u << 20) << "exactly the limit is a map like any other";
+}
+

@@ -23,6 +23,13 @@ TEST(CentreMap, BoundsCoverTerrainAndObjects)
     map.Cells[90][90] = Grass;
     AddStart(map, 250, 1);
     EXPECT_EQ(ContentBounds(map), (TContentBounds{3, 1, 250, 200}));
+
+    // Within the editable area, the band is left out: its edge cells still count.
+    EXPECT_EQ(EditableContentBounds(map), (TContentBounds{90, 90, 90, 90}));
+    AddStart(map, 245, 10);
+    map.Cells[9][120] = Forest;
+    EXPECT_EQ(EditableContentBounds(map), (TContentBounds{90, 10, 245, 90}));
+    EXPECT_TRUE(EditableContentBounds(TMap()).IsEmpty());
 }
 
 TEST(CentreMap, NothingToMoveDoesNothing)
@@ -81,9 +88,7 @@ TEST(CentreMap, ObjectsTravelWithTheirCells)
     AddPill(map, 21, 22); // on Forest, as a file may bring it
     AddBase(map, 28, 27);
 
-    const TEditResult result = CentreMap(map);
-    ExpectMoved(result);
-    RunObjectCheck(map, result);
+    ExpectMoved(RunChecked(map, CentreMap));
 
     EXPECT_EQ(map.Pills.Count(), 0);
     ASSERT_EQ(map.Bases.Count(), 1);

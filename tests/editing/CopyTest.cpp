@@ -52,8 +52,11 @@ TEST(CopySelection, CutCopiesThenClears)
     AddBase(map, 0, 0);
     AddStart(map, 1, 1);
 
-    const TCopyResult cut = CopySelection(map, {0, 0, 1, 1}, true);
-    RunObjectCheck(map, cut.Edit);
+    TCopyResult cut;
+    RunChecked(map, [&cut](TMap& m) {
+        cut = CopySelection(m, {0, 0, 1, 1}, true);
+        return cut.Edit;
+    });
 
     EXPECT_EQ(cut.Text, "bmapformat\r\n6,6\r\n16,16\r\n");
     EXPECT_EQ(map.Cells[0][0], DeepSea);

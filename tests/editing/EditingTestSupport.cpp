@@ -1,7 +1,5 @@
 #include "EditingTestSupport.h"
 
-#include "Objects.h"
-
 void Fill(TMap& map, const TGridRect& rect, uint8_t code)
 {
     for (int x = rect.Left; x <= rect.Right; ++x)
@@ -27,10 +25,10 @@ TCellSet ChangedCells(const TMap& before, const TMap& after)
     return changed;
 }
 
-void RunObjectCheck(TMap& map, const TEditResult& result)
+TEditResult RunChecked(TMap& map, const TMapCommand& command)
 {
-    if (result.CheckObjects)
-        RemoveInvalidObjects(map);
+    TRemovedObjects removed;
+    return RunWithObjectRule(map, command, removed);
 }
 
 ::testing::AssertionResult DoesNothing(const TEditResult& result)

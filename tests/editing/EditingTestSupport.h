@@ -10,6 +10,7 @@
 #include "EditResult.h"
 #include "GridRect.h"
 #include "Map.h"
+#include "ObjectRule.h"
 #include "MapFixtures.h"
 
 void Fill(TMap& map, const TGridRect& rect, uint8_t code);
@@ -19,8 +20,8 @@ TCellSet CellSet(const std::vector<TCell>& cells);
 // The cells whose terrain differs between the two maps.
 TCellSet ChangedCells(const TMap& before, const TMap& after);
 
-// What the main window does after a command that asks for the object check.
-void RunObjectCheck(TMap& map, const TEditResult& result);
+// A command run as the document runs it, with the object rule after it.
+TEditResult RunChecked(TMap& map, const TMapCommand& command);
 
 // A command that did nothing at all, or one that was refused: no cell, no flag, no selection.
 ::testing::AssertionResult DoesNothing(const TEditResult& result);

@@ -181,7 +181,7 @@ TEST(FlipRotate, ObjectsStayOnTheirCells)
     AddPill(map, 25, 25);
     AddStart(map, 20, 29);
 
-    RunObjectCheck(map, FlipX(map, {20, 20, 29, 29}));
+    RunChecked(map, [](TMap& m) { return FlipX(m, {20, 20, 29, 29}); });
     ASSERT_EQ(map.Pills.Count(), 1) << "Forest flipped onto (20, 20) drops its pill";
     EXPECT_EQ(map.Pill(0).X, 25);
     EXPECT_EQ(map.Starts.Count(), 0) << "Grass flipped onto (20, 29) drops the start";

@@ -34,7 +34,7 @@ TEST_F(MapChangeTest, UndoAndRedoRestoreTerrainListsAndSelection)
     const TMap original = Map;
     const TMapSnapshot before(Map, SelectionBefore);
     // Forest drops the first pill: the change must bring it back in its place.
-    RunObjectCheck(Map, PaintSelection(Map, {20, 20, 21, 21}, TPaintChoice::Forest));
+    RunChecked(Map, [](TMap& m) { return PaintSelection(m, {20, 20, 21, 21}, TPaintChoice::Forest); });
     ASSERT_EQ(Map.Pills.Count(), 1);
     const TMap edited = Map;
     const TGridRect selectionAfter{50, 50, 60, 60};
@@ -68,19 +68,18 @@ TEST_F(MapChangeTest, PointerToolStepsUndoAndRedoExactly)
          [this](TMap& map) {
              TBrushStroke stroke(TPaintChoice::Forest);
              for (const auto& [x, y] : {std::pair{15, 25}, {45, 20}, {30, 30}, {5, 60}})
-                 RunObjectCheck(map, stroke.PaintTo(map, x, y));
+                 RunChecked(map, [&, x = x, y = y](TMap& m) { return stroke.PaintTo(m, x, y); });
              return SelectionBefore;
          }},
         {"fill",
          [](TMap& map) {
-             const TEditResult result = FillRegion(map, 33, 33, TPaintChoice::Forest);
-             RunObjectCheck(map, result);
+             RunChecked(map, [](TMap& m) { return FillRegion(m, 33, 33, TPaintChoice::Forest); });
              return TGridRect{33, 33, 33, 33};
          }},
         {"move",
          [](TMap& map) {
-             const TEditResult result = MoveBlock(map, {18, 18, 31, 31}, 10, 5);
-             RunObjectCheck(map, result);
+             const TEditResult result =
+                 RunChecked(map, [](TMap& m) { return MoveBlock(m, {18, 18, 31, 31}, 10, 5); });
              return *result.Selection;
          }},
     };

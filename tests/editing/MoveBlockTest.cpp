@@ -64,7 +64,7 @@ TEST_F(MoveBlockTest, CoversObjectsUnderItsDestinationAndDropsUncarriedOnes)
     Map.Cells[41][51] = Forest;
     AddStart(Map, 41, 51); // a file's start on land, inside the block
 
-    RunObjectCheck(Map, MoveBlock(Map, Block, 20, 0));
+    RunChecked(Map, [this](TMap& m) { return MoveBlock(m, Block, 20, 0); });
     ASSERT_EQ(Map.Pills.Count(), 3);
     EXPECT_EQ(Map.Pill(1).X, 65) << "the block's pill, landed";
     EXPECT_EQ(Map.Pill(2).X, 200) << "the covered pill is gone";

@@ -124,32 +124,3 @@ TEST(ToggleObject, OutsideTheEditableAreaDoesNothing)
         EXPECT_EQ(map.Starts.Count(), 0);
     }
 }
-
-TEST(RemoveInvalidObjects, DropsEveryUncarriedObjectAndKeepsTheOrder)
-{
-    TMap map;
-    Fill(map, {10, 10, 19, 10}, Grass);
-    map.Cells[12][10] = Forest;
-    map.Cells[13][10] = MinedGrass;
-    map.Cells[15][10] = DeepSea;
-    // Two neighbours in a list are invalid in a row, so a skipped index would show.
-    for (uint8_t x : {10, 12, 13, 14})
-        AddPill(map, x, 10);
-    for (uint8_t x : {15, 16})
-        AddBase(map, x, 10);
-    for (uint8_t x : {15, 17})
-        AddStart(map, x, 10);
-    map.Pill(3).Armour = 7;
-
-    const std::vector<TCell> dropped = RemoveInvalidObjects(map);
-
-    EXPECT_EQ(dropped, (std::vector<TCell>{{12, 10}, {13, 10}, {15, 10}, {17, 10}}));
-    ASSERT_EQ(map.Pills.Count(), 2);
-    EXPECT_EQ(map.Pill(0).X, 10);
-    EXPECT_EQ(map.Pill(1).X, 14);
-    EXPECT_EQ(map.Pill(1).Armour, 7) << "the moved record keeps its values";
-    ASSERT_EQ(map.Bases.Count(), 1);
-    EXPECT_EQ(map.Base(0).X, 16);
-    ASSERT_EQ(map.Starts.Count(), 1);
-    EXPECT_EQ(map.Start(0).X, 15);
-}

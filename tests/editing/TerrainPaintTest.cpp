@@ -70,8 +70,8 @@ TEST(PaintSelection, SameTerrainChangesNothingAndPlainCodeLiftsTheMine)
     EXPECT_EQ(result.TerrainCells[0], (TCell{25, 25}));
 }
 
-// The object check sweeps the whole map, not just the stroke.
-TEST(PaintSelection, ObjectsLoseTheirFootingAnywhere)
+// Only the painted cells' objects are checked: one a file put on land elsewhere stays.
+TEST(PaintSelection, ObjectsLoseTheirFootingOnPaintedCells)
 {
     TMap map;
     Fill(map, {20, 20, 40, 40}, Grass);
@@ -82,13 +82,14 @@ TEST(PaintSelection, ObjectsLoseTheirFootingAnywhere)
     AddStart(map, 22, 20);
     AddStart(map, 30, 30); // on land, as a file may bring it
 
-    RunObjectCheck(map, PaintSelection(map, {20, 20, 21, 20}, TPaintChoice::Forest));
+    RunChecked(map, [](TMap& m) { return PaintSelection(m, {20, 20, 21, 20}, TPaintChoice::Forest); });
     EXPECT_EQ(map.Pills.Count() + map.Bases.Count(), 0);
-    ASSERT_EQ(map.Starts.Count(), 1);
+    ASSERT_EQ(map.Starts.Count(), 2);
     EXPECT_EQ(map.Start(0).X, 22);
 
-    RunObjectCheck(map, PaintSelection(map, {22, 20, 22, 20}, TPaintChoice::Grass));
-    EXPECT_EQ(map.Starts.Count(), 0);
+    RunChecked(map, [](TMap& m) { return PaintSelection(m, {22, 20, 22, 20}, TPaintChoice::Grass); });
+    ASSERT_EQ(map.Starts.Count(), 1);
+    EXPECT_EQ(map.Start(0).X, 30);
 }
 
 TEST(ClearSelection, ClearsTheBandToo)
@@ -116,7 +117,7 @@ TEST(ClearSelection, KeepsStartsAndDropsPillsAndBases)
     AddPill(map, 20, 20);
     AddBase(map, 30, 30);
     AddStart(map, 25, 25);
-    RunObjectCheck(map, ClearSelection(map, {0, 0, 255, 255}));
+    RunChecked(map, [](TMap& m) { return ClearSelection(m, {0, 0, 255, 255}); });
     EXPECT_EQ(map.Pills.Count() + map.Bases.Count(), 0);
     EXPECT_EQ(map.Starts.Count(), 1);
 }

@@ -1,3 +1,5 @@
+#include <QCoreApplication>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
@@ -116,4 +118,27 @@ TEST_F(CheckPanel, CurrentFindingStaysCurrentAcrossARefresh)
     fixedOne.erase(fixedOne.begin() + 1);
     Panel.ShowFindings(fixedOne);
     EXPECT_EQ(List().currentItem(), nullptr);
+}
+
+// A long sentence wraps within the panel: whole, on more lines, and the panel no wider.
+TEST_F(CheckPanel, LongSentencesWrapAndThePanelKeepsItsWidth)
+{
+    const QSize hintBefore = Panel.sizeHint();
+    std::vector<TFinding> findings = SomeFindings;
+    findings.push_back(Finding(TSeverity::Warning, TFindingCell{100, 100}, "long",
+                               "This sentence runs on and on, well past the width of the panel that shows it, "
+                               "so that it has to take more than one line, and then still more of them."));
+    Panel.ShowFindings(findings);
+    QCoreApplication::processEvents();
+
+    const int oneLine = List().visualItemRect(Row(0)).height();
+    const int wrapped = List().visualItemRect(Row(4)).height();
+    EXPECT_GT(wrapped, 2 * oneLine) << "the sentence takes several lines";
+    EXPECT_EQ(List().horizontalScrollBar()->maximum(), 0) << "nothing is out of sight to the side";
+    EXPECT_EQ(Panel.sizeHint().width(), hintBefore.width());
+    EXPECT_EQ(Panel.width(), 500);
+
+    Panel.resize(300, 300);
+    QCoreApplication::processEvents();
+    EXPECT_GT(List().visualItemRect(Row(4)).height(), wrapped) << "a narrower panel, more lines";
 }

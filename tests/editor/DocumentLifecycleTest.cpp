@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "MainFormFixture.h"
+#include "MapFixtures.h"
 
 namespace {
 
@@ -197,6 +198,28 @@ TEST_F(TDocumentTest, FailedSaveIsReportedAtTopLevelAndKeepsModified)
     EXPECT_TRUE(Modified());
     EXPECT_EQ(Panel(2), "  Modified");
     EXPECT_EQ(Panel(0), "(0, 0)") << "the status bar is not refreshed after the failure";
+}
+
+// A file at the reader's limit that this writer would spell longer is never cut short.
+TEST_F(TDocumentTest, ASaveTheReaderWouldRefuseIsReportedAndTheFileStays)
+{
+    const std::vector<uint8_t> bytes = FileThatSavesLonger(16 << 20);
+    const QByteArray file(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    const QString path = PathIn("full.map");
+    WriteBytes(path, file);
+    Prompts.OpenChoices = {path};
+    Form.miFileOpenClick();
+    ASSERT_EQ(Form.Document.FileName(), path);
+    MarkModified();
+
+    Form.Menu.miFileSave->trigger();
+    ASSERT_EQ(Prompts.Errors.size(), 1u);
+    EXPECT_TRUE(Prompts.Errors[0].Text.startsWith("Cannot save " + path + ": the map would take 16777217 bytes"))
+        << Prompts.Errors[0].Text.toStdString();
+    EXPECT_TRUE(Modified());
+    QFile saved(path);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll() == file);
 }
 
 TEST_F(TDocumentTest, FailedSaveWhileClosingKeepsTheWindowOpen)

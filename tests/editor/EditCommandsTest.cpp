@@ -1,4 +1,5 @@
 #include <array>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
@@ -7,14 +8,10 @@
 #include <QGuiApplication>
 
 #include "MainFormFixture.h"
+#include "MapFixtures.h"
 #include "PaintCounter.h"
 
 namespace {
-
-bool SameTerrain(const TMap& a, const TMap& b)
-{
-    return std::memcmp(a.Cells, b.Cells, sizeof a.Cells) == 0;
-}
 
 class TEditCommandsTest : public TMainFormTest {
 protected:
@@ -100,6 +97,7 @@ TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
 
     ClickCell(100, 100);
     EXPECT_EQ(Prompts.Beeps, 1);
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "A pill cannot stand on Deep Sea") << "the beep says why";
     EXPECT_TRUE(SameTerrain(before, Map()));
     EXPECT_EQ(Map().Pills.Count(), 0);
     EXPECT_FALSE(Modified());
@@ -212,6 +210,23 @@ TEST_F(TEditCommandsTest, CentreMapRepaintsTheWholeViewAndSetsModified)
     EXPECT_EQ(counter.Painted.boundingRect(), Viewport()->rect());
 }
 
+TEST_F(TEditCommandsTest, AfterCentreMapTheViewShowsTheLandAtTheSameZoom)
+{
+    Fill({20, 200, 29, 209}, Grass);
+    Form.grdTiles->ZoomIn();
+    Form.grdTiles->CentreOn(QPoint(24, 204));
+    const double zoom = Form.grdTiles->ZoomPercent();
+
+    Form.Menu.miEditCentreMap->trigger();
+    ASSERT_EQ(Map().Cells[123][123], Grass) << "moved from (20, 200) - (29, 209) to (123, 123) - (132, 132)";
+    EXPECT_EQ(Form.grdTiles->ZoomPercent(), zoom);
+    const QPoint middle = Form.grdTiles->CellAt(Viewport()->rect().center());
+    EXPECT_LE(std::abs(middle.x() - 127), 1);
+    EXPECT_LE(std::abs(middle.y() - 127), 1);
+    EXPECT_TRUE(Viewport()->rect().contains(Form.grdTiles->CellRect(QPoint(123, 123))));
+    EXPECT_TRUE(Viewport()->rect().contains(Form.grdTiles->CellRect(QPoint(132, 132))));
+}
+
 TEST_F(TEditCommandsTest, CommandsThatChangeNothingLeaveModifiedAsItWas)
 {
     const struct {
@@ -248,6 +263,36 @@ TEST_F(TEditCommandsTest, FlipsMirrorTheSelectionThroughTheirButtons)
     EXPECT_EQ(Map().Cells[24][22], Grass);
     EXPECT_EQ(Map().Cells[20][20], DeepSea);
     EXPECT_TRUE(Modified());
+}
+
+// A map as many published ones are: objects on terrain that cannot carry them.
+TEST_F(TEditCommandsTest, AnEditRemovesOnlyTheObjectsItTouchesAndSaysSo)
+{
+    ChangeMap([](TMap& map) {
+        map.Cells[60][60] = Forest;
+        AddPill(map, 60, 60);
+        map.Cells[61][60] = Grass;
+        AddPill(map, 61, 60);
+        map.Cells[62][60] = Grass;
+        AddBase(map, 62, 60);
+        AddBase(map, 63, 60); // on Deep Sea
+    });
+    Select({20, 20, 20, 20});
+    ApplyTool(Form.Tools.sbGrass);
+    EXPECT_EQ(Map().Pills.Count() + Map().Bases.Count(), 4) << "a click in the sea keeps every object";
+    EXPECT_EQ(Panel(2), "  Modified");
+
+    Select({61, 60, 62, 60});
+    ApplyTool(Form.Tools.sbDeepSea);
+    EXPECT_EQ(Map().Pills.Count(), 1);
+    EXPECT_EQ(Map().Bases.Count(), 1);
+    EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 1");
+    EXPECT_EQ(Panel(2), "  Modified   1 pill and 1 base removed: their terrain cannot carry them");
+
+    Form.Menu.miEditUndo->trigger();
+    EXPECT_EQ(Map().Pills.Count(), 2);
+    EXPECT_EQ(Map().Bases.Count(), 2);
+    EXPECT_EQ(Panel(2), "  Modified") << "the note goes with the edit it tells of";
 }
 
 } // namespace

@@ -69,6 +69,7 @@ TEST_F(TEditingToolsWindowTest, DraggingASelectionShowsItsOutlineAndMovesTheBloc
 {
     ChangeMap([](TMap& map) { map.Cells[40][40] = map.Cells[41][41] = Grass; });
     Select({40, 40, 41, 41});
+    const QImage selectPointer = Viewport()->cursor().pixmap().toImage();
     Press(40, 40);
     MoveTo(45, 43);
     ASSERT_TRUE(Form.grdTiles->ShownOutline());
@@ -77,7 +78,7 @@ TEST_F(TEditingToolsWindowTest, DraggingASelectionShowsItsOutlineAndMovesTheBloc
     Release(45, 43);
 
     EXPECT_FALSE(Form.grdTiles->ShownOutline());
-    EXPECT_EQ(Viewport()->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Viewport()->cursor().pixmap().toImage(), selectPointer) << "the Select tool's pointer again";
     EXPECT_EQ(Map().Cells[45][43], Grass);
     EXPECT_EQ(Map().Cells[46][44], Grass);
     EXPECT_EQ(Map().Cells[40][40], DeepSea);

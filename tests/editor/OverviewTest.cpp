@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DoubleClick.h"
 #include "Map.h"
 #include "Overview.h"
 #include "Thumbnail.h"
@@ -50,7 +51,7 @@ TEST_F(TOverviewTest, FramesTheVisibleCellsOverTheThumbnail)
         Overview.resize(c.WidgetSize);
         Overview.SetVisibleCells(c.VisibleCells);
         const QImage shot = Shot();
-        const int scale = Overview.Scale();
+        const int scale = Overview.Side() / 256;
         const QPoint origin = Overview.Origin();
         const QRect inner = c.FramePixels.adjusted(1, 1, -1, -1);
         int mismatches = 0;
@@ -65,6 +66,43 @@ TEST_F(TOverviewTest, FramesTheVisibleCellsOverTheThumbnail)
         EXPECT_EQ(mismatches, 0) << "view " << c.VisibleCells.x() << ", " << c.VisibleCells.y() << " in "
                                  << c.WidgetSize.width() << " x " << c.WidgetSize.height();
     }
+}
+
+// In a panel smaller than the map, the picture shrinks to fit, blending its cells, while
+// the frames stay one pixel wide on the pixels of their cells' edges.
+TEST_F(TOverviewTest, BelowItsSizeThePictureShrinksSmoothlyAndTheFramesStayExact)
+{
+    Overview.resize(128, 200); // half the size, from (0, 36)
+    ASSERT_EQ(Overview.Side(), 128);
+    ASSERT_EQ(Overview.Origin(), QPoint(0, 36));
+    const struct {
+        QRect Cells;
+        QRect Pixels;
+    } cases[] = {
+        {{100, 50, 40, 30}, {50, 36 + 25, 20, 15}},
+        {{7, 7, 1, 1}, {3, 36 + 3, 1, 1}},  // a lone cell keeps a pixel
+        {{0, 0, 256, 256}, {0, 36, 128, 128}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.Cells.x() << ", " << c.Cells.y());
+        EXPECT_EQ(Overview.CellPixels(c.Cells), c.Pixels);
+        Overview.SetVisibleCells(c.Cells);
+        const QImage shot = Shot();
+        for (const QPoint& corner : {c.Pixels.topLeft(), c.Pixels.bottomRight()})
+            EXPECT_EQ(shot.pixel(corner), TOverview::ViewFrame);
+        if (c.Pixels.left() > 0) {
+            EXPECT_NE(shot.pixel(c.Pixels.topLeft() - QPoint(1, 0)), TOverview::ViewFrame);
+        }
+    }
+    EXPECT_EQ(Overview.CellAt(QPoint(51, 36 + 25)), QPoint(102, 50));
+
+    // Grass and Forest alternate: a shrunk pixel shows neither colour but their blend.
+    Thumbnail = BuildThumbnail(Map).convertToFormat(QImage::Format_RGB32);
+    const QRgb grass = ThumbnailColour(41, 62), forest = ThumbnailColour(40, 62);
+    ASSERT_NE(grass, forest);
+    const QRgb shrunk = Shot().pixel(30, 36 + 40); // cells (60, 80) and (61, 81)
+    EXPECT_NE(shrunk, grass);
+    EXPECT_NE(shrunk, forest);
 }
 
 TEST_F(TOverviewTest, DrawsTheSelectionUnderTheViewFrame)
@@ -98,6 +136,10 @@ TEST_F(TOverviewTest, PressAndDragAskToCentreOnTheCellUnderThePointer)
     for (const QList<QVariant>& request : requests)
         cells.push_back(request.at(0).toPoint());
     EXPECT_EQ(cells, (std::vector<QPoint>{{100, 30}, {200, 250}, {255, 0}}));
+
+    QSignalSpy fits(&Overview, &TOverview::FitRequested);
+    SendDoubleClick(Overview, QPoint(100, 100));
+    EXPECT_EQ(fits.count(), 1);
 }
 
 // Many edits before a paint build the picture once; scrolling builds nothing, and a

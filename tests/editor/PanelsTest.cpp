@@ -8,6 +8,7 @@
 #include <QTreeWidget>
 
 #include "CheckPanel.h"
+#include "DoubleClick.h"
 #include "MainFormFixture.h"
 #include "ModalDialog.h"
 #include "Overview.h"
@@ -173,8 +174,11 @@ class TOverviewInWindowTest : public TMainFormTest {
 protected:
     QImage Shot() const { return Form.Overview->grab().toImage().convertToFormat(QImage::Format_RGB32); }
     // The overview pixels at the top-left and the bottom-right corner of a cell.
-    QPoint PixelOf(const QPoint& cell) const { return Form.Overview->Origin() + cell * Form.Overview->Scale(); }
-    QPoint LastPixelOf(const QPoint& cell) const { return PixelOf(cell + QPoint(1, 1)) - QPoint(1, 1); }
+    QPoint PixelOf(const QPoint& cell) const { return Form.Overview->CellPixels(QRect(cell, QSize(1, 1))).topLeft(); }
+    QPoint LastPixelOf(const QPoint& cell) const
+    {
+        return Form.Overview->CellPixels(QRect(cell, QSize(1, 1))).bottomRight();
+    }
 };
 
 TEST_F(TOverviewInWindowTest, IsOnAtStartBesideAMapViewThatStaysUsable)
@@ -231,6 +235,20 @@ TEST_F(TOverviewInWindowTest, AClickCentresTheViewThere)
     const QPoint cell(150, 100);
     QTest::mouseClick(Form.Overview, Qt::LeftButton, {}, PixelOf(cell));
     EXPECT_EQ(Form.grdTiles->CellAt(Viewport()->rect().center()), cell);
+}
+
+TEST_F(TOverviewInWindowTest, ADoubleClickFitsTheViewToTheLand)
+{
+    ChangeMap([](TMap& map) {
+        for (int x = 100; x < 110; ++x)
+            for (int y = 100; y < 108; ++y)
+                map.Cells[x][y] = Grass;
+    });
+    SendDoubleClick(*Form.Overview, PixelOf({20, 30}));
+    const QPoint middle = Form.grdTiles->CellAt(Viewport()->rect().center());
+    EXPECT_LE(std::abs(middle.x() - 105), 1);
+    EXPECT_LE(std::abs(middle.y() - 104), 1);
+    EXPECT_EQ(Form.grdTiles->ZoomPercent(), 200) << "10 x 8 cells at 32 pixels fill the view";
 }
 
 TEST_F(TOverviewInWindowTest, FollowsEditsAndTheSelection)

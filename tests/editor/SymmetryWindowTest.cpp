@@ -31,7 +31,7 @@ TEST_F(TSymmetryWindowTest, TheMenuFollowsViewAndItsModesAreExclusive)
     QStringList titles;
     for (QAction* menu : Form.menuWidget()->findChild<QMenuBar*>()->actions())
         titles << menu->text();
-    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&View", "&Symmetry", "&Help"}));
+    EXPECT_EQ(titles.indexOf("&Symmetry"), titles.indexOf("&View") + 1);
     EXPECT_TRUE(Commands().ModeItems.at(TSymmetryMode::Off)->isChecked()) << "off at start";
     EXPECT_FALSE(Commands().miSymmetryCopyToPartners->isEnabled());
 
@@ -116,6 +116,7 @@ TEST_F(TSymmetryWindowTest, ARefusedFourCopyPlacementBeepsOnceAndChangesNothing)
     Form.Tools.sbPill->click();
     Click(30, 30);
     EXPECT_EQ(Prompts.Beeps, 1);
+    EXPECT_EQ(Said(), "The partner cell (225, 30) refuses it: A pill cannot stand on Forest");
     EXPECT_EQ(Map().Pills.Count(), 0);
     EXPECT_EQ(Steps(), 0);
 

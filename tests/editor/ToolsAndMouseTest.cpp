@@ -126,13 +126,16 @@ TEST_F(TToolsTest, MiddleButtonLeavesTheSelection)
     EXPECT_EQ(Panel(0), "(10, 10) - (12, 12)") << "the release refreshes the status bar";
 }
 
-TEST_F(TToolsTest, KeyboardMovesTheSelectionWithoutRefreshingTheStatus)
+TEST_F(TToolsTest, TheStatusFollowsKeyboardMoves)
 {
     Form.grdTiles->setFocus();
     QTest::keyClick(Form.grdTiles, Qt::Key_Right);
+    EXPECT_EQ(Panel(0), "(1, 0)");
     QTest::keyClick(Form.grdTiles, Qt::Key_Down, Qt::ShiftModifier);
     EXPECT_EQ(Selection(), (TGridRect{1, 0, 1, 1}));
-    EXPECT_EQ(Panel(0), "(0, 0)");
+    EXPECT_EQ(Panel(0), "(1, 0) - (1, 1)");
+    QTest::keyClick(Form.grdTiles, Qt::Key_End);
+    EXPECT_EQ(Panel(0), "(255, 1)");
 }
 
 TEST_F(TToolsTest, DragPastTheEdgeClampsAndScrolls)

@@ -325,6 +325,10 @@ TEST_F(TZoomViewTest, FitMapShowsTheLandAtTheLargestLevelThatHoldsIt)
     for (const TCase& test : cases) {
         SCOPED_TRACE(test.Name);
         Map = TMap();
+        // Harvard Yard's stray start in the band, and a cell there: neither is land to fit.
+        Map.Starts.SetCount(1);
+        Map.Start(0) = {1, 254, 8};
+        Map.Cells[3][120] = Forest;
         for (int x = test.Land.left(); x <= test.Land.right(); ++x)
             for (int y = test.Land.top(); y <= test.Land.bottom(); ++y)
                 Map.Cells[x][y] = Grass;

@@ -100,6 +100,7 @@ TEST_F(Installed, PutsTheProgramsAndTheDesktopFilesWhereTheDesktopLooks)
         "share/applications/" + AppId + ".desktop",
         "share/metainfo/" + AppId + ".metainfo.xml",
         "share/mime/packages/" + AppId + ".xml",
+        "share/man/man1/gridmoor.1",
         "share/man/man1/gridmoor-map.1",
     };
     for (const QString& file : files)
@@ -139,15 +140,25 @@ TEST_F(Installed, AppStreamMetadataValidates)
     EXPECT_EQ(run.Status, 0) << Text(run);
 }
 
-TEST_F(Installed, ManualPageFormatsWithoutAWarning)
+TEST_F(Installed, ManualPagesFormatWithoutAWarning)
 {
     const QString man = QStandardPaths::findExecutable("man");
     if (man.isEmpty())
         GTEST_SKIP() << "man not found (Debian package man-db)";
-    const TRun run = RunProgram(man, {"--warnings", "-E", "UTF-8", "-l", Path("share/man/man1/gridmoor-map.1")});
-    EXPECT_EQ(run.Status, 0) << Text(run);
-    EXPECT_EQ(run.Err.toStdString(), "");
-    EXPECT_TRUE(run.Out.contains("gridmoor-map info FILE")) << run.Out.toStdString();
+    const struct {
+        const char* Page;
+        const char* Synopsis;
+    } pages[] = {
+        {"share/man/man1/gridmoor.1", "gridmoor [FILE]"},
+        {"share/man/man1/gridmoor-map.1", "gridmoor-map info FILE"},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.Page);
+        const TRun run = RunProgram(man, {"--warnings", "-E", "UTF-8", "-l", Path(page.Page)});
+        EXPECT_EQ(run.Status, 0) << Text(run);
+        EXPECT_EQ(run.Err.toStdString(), "");
+        EXPECT_TRUE(run.Out.contains(page.Synopsis)) << run.Out.toStdString();
+    }
 }
 
 TEST_F(Installed, ManualPageNamesEveryCommandOfTheUsage)

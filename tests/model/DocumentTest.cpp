@@ -50,6 +50,8 @@ TEST_F(TDocumentTest, TerrainRedrawsBlocksAndDroppedObjectsTheirCells)
     TMap map = GrassLand();
     AddPill(map, 31, 31);
     AddBase(map, 60, 60);
+    map.Cells[70][70] = Forest;
+    AddPill(map, 70, 70); // as a file may bring it: no edit touches it
     Document.Replace(map, "land.map");
     Feed.Clear();
 
@@ -61,8 +63,19 @@ TEST_F(TDocumentTest, TerrainRedrawsBlocksAndDroppedObjectsTheirCells)
     EXPECT_EQ(cells.Cells, (std::vector<TCell>{CellAt(31, 31)}));
     EXPECT_FALSE(cells.WholeMap);
     EXPECT_EQ(cells.Bounds(), QRect(29, 29, 4, 4));
-    EXPECT_EQ(Document.Map().Pills.Count(), 0);
+    ASSERT_EQ(Document.Map().Pills.Count(), 1);
+    EXPECT_EQ(Document.Map().Pill(0).X, 70);
     EXPECT_EQ(Document.Map().Bases.Count(), 1);
+    EXPECT_EQ(Document.RemovedObjects().Pills, 1);
+    EXPECT_EQ(Feed.Signals.back(), "Status") << "the status bar learns of the removal";
+
+    History.Undo->trigger();
+    EXPECT_TRUE(SameMap(map, Document.Map())) << "undo brings the pill back in its place";
+    EXPECT_EQ(Document.RemovedObjects().Total(), 0);
+    History.Redo->trigger();
+    EXPECT_EQ(Document.Map().Pills.Count(), 1);
+    Paint({50, 50, 50, 50});
+    EXPECT_EQ(Document.RemovedObjects().Total(), 0) << "the next edit removed nothing";
 }
 
 TEST(TCellChangesTest, BoundsStayWithinTheGrid)

@@ -75,3 +75,13 @@ TMap CleanMap()
                                              << expected.Trailer.size();
     return ::testing::AssertionSuccess();
 }
+
+std::vector<uint8_t> FileThatSavesLonger(size_t size)
+{
+    // A repeat group of two Grass cells; this writer spells two cells as a literal group.
+    std::vector<uint8_t> bytes = {'B', 'M', 'A', 'P', 'B', 'O', 'L', 'O', 1, 0, 0, 0,
+                                  5,   100, 100, 102, 0x87, 4,  0xFF, 0xFF, 0xFF};
+    bytes.resize(size, 'x');
+    return bytes;
+}
+

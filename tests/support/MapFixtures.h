@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -20,3 +22,8 @@ TMap CleanMap();
 
 // Header, list contents, every cell and the trailer; names the first difference.
 ::testing::AssertionResult SameMap(const TMap& expected, const TMap& actual);
+
+// A map file of exactly size bytes that loads, but that this writer would save one byte
+// longer: another writer's two-cell run in one byte, then trailer bytes up to size.
+std::vector<uint8_t> FileThatSavesLonger(size_t size);
+

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -79,18 +81,51 @@ TEST_F(ThumbnailDialog, EscapeClosesEvenWithTheFocusOnSaveAs)
     EXPECT_EQ(Prompts.SaveCalls, 0);
 }
 
-TEST_F(ThumbnailDialog, TheChosenFilterDecidesTheFormatNotTheName)
+// The typed extension decides the format; without one the filter adds its own; any other
+// name is refused, so no file holds another format than its name says.
+TEST_F(ThumbnailDialog, TheNameDecidesTheFormatAndTheFilterOnlyAddsAMissingExtension)
 {
-    SaveAs(1, "named.bmp");
-    EXPECT_TRUE(ReadBytes(Dir.filePath("named.bmp")).startsWith("\xFF\xD8"));
-    EXPECT_EQ(Prompts.LastSaveSettings.Filters, QStringList({"BMP File (*.bmp)", "Jpg File (*.jpg)"}));
-    EXPECT_EQ(Prompts.LastSaveSettings.DefaultSuffix, "bmp");
+    constexpr int Bmp = 0;
+    constexpr int Jpg = 1;
+    const QByteArray map = "BMAPBOLO a map that stays";
+    QFile existing(Dir.filePath("pic3.map"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly) && existing.write(map) == map.size());
+    existing.close();
+    const struct {
+        int Filter;
+        const char* Typed;
+        const char* Written; // empty: refused
+        const char* Start;   // the format's first bytes
+    } cases[] = {
+        {Bmp, "pic.jpg", "pic.jpg", "\xFF\xD8"}, {Jpg, "pic.BMP", "pic.BMP", "BM"},
+        {Bmp, "pic.JPEG", "pic.JPEG", "\xFF\xD8"}, {Bmp, "plain", "plain.bmp", "BM"},
+        {Jpg, "plain", "plain.jpg", "\xFF\xD8"}, {Bmp, "pic3.map", "", ""},
+        {Jpg, "pic.png", "", ""},                 {Bmp, "pic.", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Prompts.Errors.clear();
+        SaveAs(c.Filter, c.Typed);
+        if (*c.Written == '\0') {
+            ASSERT_EQ(Prompts.Errors.size(), 1);
+            EXPECT_EQ(Prompts.Errors[0], "Cannot save the thumbnail as " + Dir.filePath(c.Typed) +
+                                             ": it is saved as a .bmp, .jpg or .jpeg file.");
+        } else {
+            EXPECT_TRUE(Prompts.Errors.empty());
+            EXPECT_TRUE(ReadBytes(Dir.filePath(c.Written)).startsWith(c.Start));
+            EXPECT_EQ(Prompts.LastSaveSettings.Filters, QStringList({"BMP File (*.bmp)", "Jpg File (*.jpg)"}));
+        }
+    }
+    EXPECT_EQ(ReadBytes(Dir.filePath("pic3.map")), map);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files).size(), 6) << "the five thumbnails and the map";
+    EXPECT_TRUE(Prompts.LastSaveSettings.DefaultSuffix.isEmpty()) << "the filter, not the dialog, adds it";
     EXPECT_FALSE(Prompts.LastSaveSettings.ConfirmOverwrite);
 
-    SaveAs(0, "named.jpg");
-    EXPECT_TRUE(ReadBytes(Dir.filePath("named.jpg")).startsWith("BM"));
-    EXPECT_EQ(Prompts.LastSaveSettings.FileName, Dir.filePath("named.bmp"));
-
+    SaveAs(Jpg, "again");
+    EXPECT_EQ(Prompts.LastSaveSettings.FileName, Dir.filePath("pic."))
+        << "a refused name is offered again to be mended";
+    SaveAs(Jpg, "again");
+    EXPECT_EQ(Prompts.LastSaveSettings.FileName, Dir.filePath("again.jpg"));
     EXPECT_TRUE(Dialog.isVisible());
     EXPECT_TRUE(Reported.empty());
 }

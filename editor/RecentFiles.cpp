@@ -1,0 +1,39 @@
+#include "RecentFiles.h"
+
+#include <QSettings>
+
+#include "Settings.h"
+
+TRecentFiles::TRecentFiles() : FFiles(QSettings().value(SettingsKey::RecentFiles).toStringList())
+{
+    FFiles.removeAll(QString());
+    FFiles.removeDuplicates();
+    while (FFiles.size() > Limit)
+        FFiles.removeLast();
+}
+
+void TRecentFiles::Add(const QString& path)
+{
+    FFiles.removeAll(path);
+    FFiles.prepend(path);
+    while (FFiles.size() > Limit)
+        FFiles.removeLast();
+    Store();
+}
+
+void TRecentFiles::Remove(const QString& path)
+{
+    if (FFiles.removeAll(path) > 0)
+        Store();
+}
+
+void TRecentFiles::Clear()
+{
+    FFiles.clear();
+    Store();
+}
+
+void TRecentFiles::Store() const
+{
+    QSettings().setValue(SettingsKey::RecentFiles, FFiles);
+}
