@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,21 +14,9 @@
 
 namespace {
 
-struct TSymmetryRun {
-    int Status;
-    std::string Out, Err;
-};
-
 class SymmetryCommand : public ScratchFolderTest {
 protected:
-    TSymmetryRun Symmetry(const std::vector<std::string>& args)
-    {
-        std::ostringstream out, err;
-        std::vector<std::string> words{"symmetry"};
-        words.insert(words.end(), args.begin(), args.end());
-        const int status = RunGridmoorMap(words, out, err);
-        return {status, out.str(), err.str()};
-    }
+    static TCommandRun Symmetry(const std::vector<std::string>& args) { return RunCommand("symmetry", args); }
 
     // Half-turn symmetric about (127.5, 127.5) but for one cell, with a pill and its partner.
     std::string Turned()
@@ -51,7 +38,7 @@ protected:
 TEST_F(SymmetryCommand, PrintsEveryModeBestFirstAndWithCellsWhatBreaksTheBest)
 {
     const std::string file = Turned();
-    const TSymmetryRun run = Symmetry({file, "--cells"});
+    const TCommandRun run = Symmetry({file, "--cells"});
     EXPECT_EQ(run.Status, 0);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 6u) << run.Out;
@@ -62,7 +49,7 @@ TEST_F(SymmetryCommand, PrintsEveryModeBestFirstAndWithCellsWhatBreaksTheBest)
 TEST_F(SymmetryCommand, JsonHoldsEachModeAndTheBreakingCells)
 {
     const std::string file = Turned();
-    const TSymmetryRun run = Symmetry({"--json", file, "--cells"});
+    const TCommandRun run = Symmetry({"--json", file, "--cells"});
     EXPECT_EQ(run.Status, 0);
     const QJsonObject object = QJsonDocument::fromJson(QByteArray::fromStdString(run.Out)).object();
     EXPECT_EQ(object["file"].toString().toStdString(), file);
@@ -79,7 +66,7 @@ TEST_F(SymmetryCommand, JsonHoldsEachModeAndTheBreakingCells)
 TEST_F(SymmetryCommand, AFileThatCannotBeReadGivesStatusOneAndTheOthersAreStillMeasured)
 {
     const std::string missing = (Dir / "missing.map").string(), file = Turned();
-    const TSymmetryRun run = Symmetry({missing, file});
+    const TCommandRun run = Symmetry({missing, file});
     EXPECT_EQ(run.Status, ExitFileFailed);
     EXPECT_EQ(run.Err, "gridmoor-map: Cannot open file " + missing + "\n");
     EXPECT_EQ(Lines(run.Out).size(), 5u);

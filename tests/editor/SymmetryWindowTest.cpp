@@ -16,9 +16,6 @@ namespace {
 // Symmetric editing driven through the window: the Symmetry menu, the tools under a mode, the marks.
 class TSymmetryWindowTest : public TMainFormTest {
 protected:
-    void Press(int x, int y) { QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
-    void MoveTo(int x, int y) { QTest::mouseMove(Viewport(), CellCentre(x, y)); }
-    void Release(int x, int y) { QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
     void Click(int x, int y) { QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
     void ChooseMode(TSymmetryMode mode) { Commands().ModeItems.at(mode)->trigger(); }
     TSymmetryCommands& Commands() { return *Form.Symmetry; }
