@@ -95,7 +95,7 @@ public:
     uint8_t At(const TMapCell& cell) const { return FRows[cell.Y][cell.X]; }
 
     // The land cells in columns left..right of rows top..bottom of which every image holds the same terrain.
-    int Matching(const std::vector<TSymmetryImage>& images, const TSymmetryCentre& centre, int left, int top,
+    int Matching(const TUpToThree<TSymmetryImage>& images, const TSymmetryCentre& centre, int left, int top,
                  int right, int bottom) const
     {
         int matching = 0;
@@ -226,7 +226,7 @@ private:
     std::vector<uint8_t> FKinds = std::vector<uint8_t>(MapSize * MapSize);
 };
 
-bool LandMatches(const TTerrainLines& terrain, const std::vector<TSymmetryImage>& images,
+bool LandMatches(const TTerrainLines& terrain, const TUpToThree<TSymmetryImage>& images,
                  const TSymmetryCentre& centre, const TMapCell& cell)
 {
     const uint8_t code = terrain.At(cell);
@@ -238,7 +238,7 @@ bool LandMatches(const TTerrainLines& terrain, const std::vector<TSymmetryImage>
     return true;
 }
 
-bool ObjectMatches(const TObjectCells& objects, const std::vector<TSymmetryImage>& images,
+bool ObjectMatches(const TObjectCells& objects, const TUpToThree<TSymmetryImage>& images,
                    const TSymmetryCentre& centre, const TObjectCells::TObject& object)
 {
     for (const TSymmetryImage image : images) {
@@ -254,7 +254,7 @@ bool ObjectMatches(const TObjectCells& objects, const std::vector<TSymmetryImage
 // measured once, at its cell right of and below the centre, and counted with its size.
 int MatchingLand(const TTerrainLines& terrain, TSymmetryMode mode, const TSymmetryCentre& centre)
 {
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     const auto region = [&](int left, int top, int right, int bottom) {
         return terrain.Matching(images, centre, left, top, right, bottom);
     };
@@ -288,7 +288,7 @@ int MatchingLand(const TTerrainLines& terrain, TSymmetryMode mode, const TSymmet
 TSymmetryScore Score(const TTerrainLines& terrain, const TObjectCells& objects, TSymmetryMode mode,
                      const TSymmetryCentre& centre, int matchingLand)
 {
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     TSymmetryScore score{mode, centre, terrain.LandCells(), matchingLand,
                          static_cast<int>(objects.Objects().size()), 0};
     for (const TObjectCells::TObject& object : objects.Objects())
@@ -388,7 +388,7 @@ std::string SymmetryCentreText(const TSymmetryCentre& centre)
     return "(" + HalfCellText(centre.DoubledX) + ", " + HalfCellText(centre.DoubledY) + ")";
 }
 
-std::vector<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre)
+TUpToThree<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre)
 {
     switch (mode) {
     case TSymmetryMode::Off:
@@ -447,9 +447,9 @@ uint8_t ImageDirection(TSymmetryImage image, uint8_t direction)
     return direction;
 }
 
-std::vector<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+TUpToThree<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
 {
-    std::vector<TPartner> partners;
+    TUpToThree<TPartner> partners;
     for (const TSymmetryImage image : ImagesOf(mode, centre)) {
         const TMapCell partner = ImageOf(image, centre, cell);
         const bool known = partner == cell || std::any_of(partners.begin(), partners.end(), [&](const TPartner& p) {
@@ -461,12 +461,12 @@ std::vector<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& cent
     return partners;
 }
 
-std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+TUpToThree<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
 {
-    std::vector<TPartner> partners = PartnersOf(mode, centre, cell);
-    partners.erase(std::remove_if(partners.begin(), partners.end(),
-                                  [](const TPartner& p) { return !IsEditable(p.Cell.X, p.Cell.Y); }),
-                   partners.end());
+    TUpToThree<TPartner> partners;
+    for (const TPartner& partner : PartnersOf(mode, centre, cell))
+        if (IsEditable(partner.Cell.X, partner.Cell.Y))
+            partners.push_back(partner);
     return partners;
 }
 
@@ -572,7 +572,7 @@ TAsymmetry FindAsymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCen
 {
     const TTerrainLines terrain(map);
     const TObjectCells objects(map);
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     TAsymmetry found;
     terrain.ForEachLandCell([&](const TMapCell& cell) {
         if (!LandMatches(terrain, images, centre, cell))

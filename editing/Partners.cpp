@@ -131,7 +131,7 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
 {
     if (!IsEditable(x, y))
         return {};
-    const std::vector<TPartner> partners = PartnersOf(symmetry.Mode, symmetry.Centre, {x, y});
+    const TUpToThree<TPartner> partners = PartnersOf(symmetry.Mode, symmetry.Centre, {x, y});
     const int kindBefore = KindOn(map, {x, y});
     // Tried on a copy, so that a refused partner leaves the map as it was.
     TMap trial = map;
