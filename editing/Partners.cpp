@@ -40,25 +40,38 @@ void WriteCode(TMap& map, const TMapCell& cell, uint8_t code, TEditResult& resul
     result.TerrainCells.push_back(CellAt(cell.X, cell.Y));
 }
 
-// Which object kind stands on a cell: 0 pill, 1 base, 2 start, -1 none.
-struct TObjectKinds {
-    int (TMap::*Find)(int, int) const;
-    TStaticList TMap::*List;
-};
-constexpr TObjectKinds Kinds[] = {{&TMap::FindPill, &TMap::Pills}, {&TMap::FindBase, &TMap::Bases},
-                                  {&TMap::FindStart, &TMap::Starts}};
+// The object kinds, in the order a cell is searched for them.
+constexpr int PillKind = 0;
+constexpr int BaseKind = 1;
+constexpr int StartKind = 2;
 
+// The index of the object of the kind on the cell, or -1.
+int FindOf(const TMap& map, int kind, const TMapCell& cell)
+{
+    if (kind == PillKind)
+        return map.FindPill(cell.X, cell.Y);
+    if (kind == BaseKind)
+        return map.FindBase(cell.X, cell.Y);
+    return map.FindStart(cell.X, cell.Y);
+}
+
+TStaticList& ListOf(TMap& map, int kind)
+{
+    return kind == PillKind ? map.Pills : kind == BaseKind ? map.Bases : map.Starts;
+}
+
+// Which kind stands on a cell; -1 for none.
 int KindOn(const TMap& map, const TMapCell& cell)
 {
-    for (int kind = 0; kind < 3; ++kind)
-        if ((map.*Kinds[kind].Find)(cell.X, cell.Y) >= 0)
+    for (const int kind : {PillKind, BaseKind, StartKind})
+        if (FindOf(map, kind, cell) >= 0)
             return kind;
     return -1;
 }
 
 void RemoveObject(TMap& map, const TMapCell& cell, int kind, TEditResult& result)
 {
-    (map.*Kinds[kind].List).Delete((map.*Kinds[kind].Find)(cell.X, cell.Y));
+    ListOf(map, kind).Delete(FindOf(map, kind, cell));
     result.ObjectCells.push_back(CellAt(cell.X, cell.Y));
 }
 
@@ -66,15 +79,15 @@ void RemoveObject(TMap& map, const TMapCell& cell, int kind, TEditResult& result
 void AddObjectLike(TMap& map, const TMapCell& from, const TMapCell& to, int kind, TSymmetryImage image,
                    TEditResult& result)
 {
-    TStaticList& list = map.*Kinds[kind].List;
+    TStaticList& list = ListOf(map, kind);
     if (list.Count() >= MaxObjectsPerKind)
         return;
     list.SetCount(list.Count() + 1);
     const auto x = static_cast<uint8_t>(to.X);
     const auto y = static_cast<uint8_t>(to.Y);
-    if (kind == 0)
+    if (kind == PillKind)
         map.Pill(list.Count() - 1) = TPillInfo{x, y, 0, 0, 0};
-    else if (kind == 1)
+    else if (kind == BaseKind)
         map.Base(list.Count() - 1) = TBaseInfo{x, y, 0, 0, 0, 0};
     else
         map.Start(list.Count() - 1) = TStartInfo{x, y, 0};
@@ -145,7 +158,7 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
     const bool placing = kindBefore < 0;
     for (const TPartner& partner : partners) {
         const bool standing =
-            IsOnGridCell(partner.Cell) && (trial.*Kinds[kind].Find)(partner.Cell.X, partner.Cell.Y) >= 0;
+            IsOnGridCell(partner.Cell) && FindOf(trial, kind, partner.Cell) >= 0;
         if (placing == standing)
             continue;
         const std::string where =
@@ -166,18 +179,18 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
 void CopyObjectValues(TMap& map, const TMapCell& from, const TMapCell& to, TSymmetryImage image)
 {
     const int kind = KindOn(map, from);
-    if (kind < 0 || !IsOnGridCell(to) || (map.*Kinds[kind].Find)(to.X, to.Y) < 0)
+    if (kind < 0 || !IsOnGridCell(to) || FindOf(map, kind, to) < 0)
         return;
-    const int source = (map.*Kinds[kind].Find)(from.X, from.Y);
-    const int target = (map.*Kinds[kind].Find)(to.X, to.Y);
+    const int source = FindOf(map, kind, from);
+    const int target = FindOf(map, kind, to);
     const auto keepPlace = [&](auto record, auto& into) {
         record.X = into.X;
         record.Y = into.Y;
         into = record;
     };
-    if (kind == 0) {
+    if (kind == PillKind) {
         keepPlace(map.Pill(source), map.Pill(target));
-    } else if (kind == 1) {
+    } else if (kind == BaseKind) {
         keepPlace(map.Base(source), map.Base(target));
     } else {
         keepPlace(map.Start(source), map.Start(target));
@@ -217,7 +230,7 @@ std::vector<TPartner> ObjectPartners(const TMap& map, const TSymmetry& symmetry,
     if (kind < 0)
         return partners;
     for (const TPartner& partner : PartnersOf(symmetry.Mode, symmetry.Centre, cell))
-        if (IsOnGridCell(partner.Cell) && (map.*Kinds[kind].Find)(partner.Cell.X, partner.Cell.Y) >= 0)
+        if (IsOnGridCell(partner.Cell) && FindOf(map, kind, partner.Cell) >= 0)
             partners.push_back(partner);
     return partners;
 }
