@@ -122,9 +122,10 @@ TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Chec
     FList->header()->setSectionResizeMode(CellColumn, QHeaderView::ResizeToContents);
     FList->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     FList->header()->setStretchLastSection(true);
-    connect(FList->header(), &QHeaderView::sectionResized, FList, [this](int column) {
+    // The header resizes its sections as the panel is taken down too: the list is all it may touch.
+    connect(FList->header(), &QHeaderView::sectionResized, FList, [list = FList](int column) {
         if (column == TextColumn)
-            FList->doItemsLayout();
+            list->doItemsLayout();
     });
     layout->addWidget(FList);
     setWidget(content);
