@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -21,24 +22,45 @@ std::string FileCountError(const TCommand& command, std::size_t given)
     return command.Name + " takes " + count + names + std::to_string(given) + " given";
 }
 
+const TValueOption* FindOption(const TCommand& command, const std::string& name)
+{
+    const auto found = std::find_if(command.Options.begin(), command.Options.end(),
+                                    [&](const TValueOption& option) { return option.Name == name; });
+    return found == command.Options.end() ? nullptr : &*found;
+}
+
 TParsedArgs Parse(const TCommand& command, TCommandArgs::const_iterator word, TCommandArgs::const_iterator end)
 {
     TParsedArgs parsed;
     bool optionsEnded = false;
     for (; word != end; ++word) {
-        if (optionsEnded || !IsOption(*word))
+        if (optionsEnded || !IsOption(*word)) {
             parsed.Files.push_back(*word);
-        else if (*word == "--")
+        } else if (*word == "--") {
             optionsEnded = true;
-        else if (std::find(command.Flags.begin(), command.Flags.end(), *word) != command.Flags.end())
+        } else if (std::find(command.Flags.begin(), command.Flags.end(), *word) != command.Flags.end()) {
             parsed.Flags.insert(*word);
-        else
+        } else if (const TValueOption* option = FindOption(command, *word)) {
+            if (std::next(word) == end)
+                throw EUsageError("option " + option->Name + " needs " + option->Value);
+            parsed.Values[option->Name] = *++word;
+        } else {
             throw EUsageError("unknown option " + *word);
+        }
     }
+    for (const TValueOption& option : command.Options)
+        if (option.Required && parsed.Values.count(option.Name) == 0)
+            throw EUsageError(command.Name + " needs " + option.Name + ' ' + option.Value);
     const std::size_t places = command.Files.size();
     if (command.Count == TFileCount::Exactly ? parsed.Files.size() != places : parsed.Files.size() < places)
         throw EUsageError(FileCountError(command, parsed.Files.size()));
     return parsed;
+}
+
+std::string OptionUsage(const TValueOption& option)
+{
+    const std::string text = option.Name + ' ' + option.Value;
+    return option.Required ? text : '[' + text + ']';
 }
 
 std::string Synopsis(const TCommand& command)
@@ -48,8 +70,14 @@ std::string Synopsis(const TCommand& command)
         text += ' ' + file;
     if (command.Count == TFileCount::OneOrMore)
         text += "...";
+    for (const TValueOption& option : command.Options)
+        if (option.Required)
+            text += ' ' + OptionUsage(option);
     for (const std::string& flag : command.Flags)
         text += " [" + flag + ']';
+    for (const TValueOption& option : command.Options)
+        if (!option.Required)
+            text += ' ' + OptionUsage(option);
     return text;
 }
 

@@ -12,6 +12,9 @@ const std::vector<TCommand> Commands = {
     {"check", {"FILE"}, {"--json"}, RunCheck, TFileCount::OneOrMore},
     {"symmetry", {"FILE"}, {"--json", "--cells"}, RunSymmetry, TFileCount::OneOrMore},
     {"balance", {"FILE"}, {"--json"}, RunBalance, TFileCount::OneOrMore},
+    {"list", {"DIR_OR_FILE"}, {"--json"}, RunList, TFileCount::OneOrMore, {{"--sort", "KEY"}}},
+    {"sheet", {"DIR_OR_FILE"}, {}, RunSheet, TFileCount::OneOrMore,
+     {{"-o", "SHEET.png", true}, {"--columns", "N"}, {"--size", "PIXELS"}}},
 };
 
 } // namespace

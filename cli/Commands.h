@@ -22,6 +22,8 @@ int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunSymmetry(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunBalance(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunList(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunSheet(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 
 // "gridmoor-map: FILE: message", for a file that could not be loaded or saved.
 inline void ReportFileFailure(std::ostream& err, const std::string& fileName, const char* message)

@@ -77,6 +77,14 @@ std::optional<TPrompts::TFileChoice> TDesktopPrompts::SaveFile(QWidget* parent, 
     return ChooseFile(parent, settings, QFileDialog::AcceptSave);
 }
 
+std::optional<QString> TDesktopPrompts::ChooseFolder(QWidget* parent, const QString& folder)
+{
+    const QString chosen = QFileDialog::getExistingDirectory(parent, "Browse Maps", folder);
+    if (chosen.isEmpty())
+        return std::nullopt;
+    return chosen;
+}
+
 void TDesktopPrompts::Beep()
 {
     QApplication::beep();

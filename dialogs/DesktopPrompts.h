@@ -9,5 +9,6 @@ public:
     void Error(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<TFileChoice> OpenFile(QWidget* parent, const TFileDialogSettings& settings) override;
     std::optional<TFileChoice> SaveFile(QWidget* parent, const TFileDialogSettings& settings) override;
+    std::optional<QString> ChooseFolder(QWidget* parent, const QString& folder) override;
     void Beep() override;
 };

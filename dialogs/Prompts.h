@@ -36,5 +36,13 @@ public:
     virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual std::optional<TFileChoice> OpenFile(QWidget* parent, const TFileDialogSettings& settings) = 0;
     virtual std::optional<TFileChoice> SaveFile(QWidget* parent, const TFileDialogSettings& settings) = 0;
+    // An existing folder, the dialog starting in folder. Prompts that are never asked
+    // for one choose none.
+    virtual std::optional<QString> ChooseFolder(QWidget* parent, const QString& folder);
     virtual void Beep() = 0;
 };
+
+inline std::optional<QString> TPrompts::ChooseFolder(QWidget*, const QString&)
+{
+    return std::nullopt;
+}

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
-#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +10,7 @@
 
 #include "MapError.h"
 #include "PosixFile.h"
+#include "SaveLeftovers.h"
 
 namespace {
 
@@ -82,18 +82,6 @@ bool FollowLinks(std::string& path)
     return false;
 }
 
-// A short hidden name in the target's own folder, so the rename stays on one file
-// system. The callers create it exclusively, so a clash only costs another try.
-std::string CandidateName(const std::string& folder)
-{
-    static unsigned count = 0;
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
-    char suffix[64];
-    std::snprintf(suffix, sizeof suffix, "%x-%lx-%x", unsigned(::getpid()), long(now.tv_nsec), ++count);
-    return folder + ".gridmoor-save-" + suffix;
-}
-
 constexpr int NameAttempts = 100;
 
 // Calls create with new names until it succeeds; false, with errno, when it
@@ -102,7 +90,7 @@ template <class TCreate>
 bool CreateUnderNewName(const std::string& folder, std::string& name, TCreate create)
 {
     for (int attempt = 0; attempt < NameAttempts; ++attempt) {
-        name = CandidateName(folder);
+        name = SaveCandidateName(folder);
         if (create(name))
             return true;
         if (errno != EEXIST)
@@ -137,8 +125,10 @@ bool TakeOwnerAndMode(int fd, const struct stat& old)
 }
 
 // Writes bytes to a new file in target's folder and renames it over target. An
-// unnamed file gets a name only once it is complete, so a killed save leaves
-// nothing behind.
+// unnamed file gets a name only once it is complete, so a save killed while it
+// writes leaves nothing behind; one killed between naming the file and the rename
+// (or a named file's save killed at any point) leaves its hidden file, which the
+// next save into the folder removes.
 TOutcome WriteAndRename(const std::string& target, const TByteProducer& produce, const struct stat* old,
                         TTemporary kind)
 {
@@ -158,6 +148,7 @@ TOutcome WriteAndRename(const std::string& target, const TByteProducer& produce,
                })) {
         return FolderFailure(errno);
     }
+    HoldAsOwnSave(temp.Get());
 
     bool written;
     try {
@@ -196,7 +187,11 @@ TOutcome WriteNewFile(const std::string& target, const TByteProducer& produce, c
 }
 
 // Writes over the file itself, so that its every name, its owner, group and mode
-// stay. The old content, kept in memory, goes back when the write fails.
+// stay. The old content, kept in memory, goes back when the write fails. This is
+// not atomic, and no order of steps makes it so: a save killed between the write
+// and the truncate leaves the new bytes followed by the old file's tail (a map
+// still loads, the tail read as bytes after its end). A backup beside the file
+// would not mend the file itself either, so none is made.
 TOutcome WriteInPlace(const std::string& target, const TByteProducer& produce)
 {
     TFileDescriptor file(::open(target.c_str(), O_RDWR | O_CLOEXEC));
@@ -248,7 +243,10 @@ void ReplaceFileWith(const std::string& fileName, const TByteProducer& produce)
 {
     const TFileSizeSignalHeld signalHeld;
     std::string target = fileName;
-    const TOutcome outcome = FollowLinks(target) ? Save(target, produce) : TOutcome::CannotCreate;
+    const bool followed = FollowLinks(target);
+    const TOutcome outcome = followed ? Save(target, produce) : TOutcome::CannotCreate;
+    if (followed)
+        RemoveLeftoverSaves(FolderOf(target));
     if (outcome == TOutcome::WriteFailed)
         throw EMapError("Stream write error");
     if (outcome != TOutcome::Done)

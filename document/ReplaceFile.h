@@ -12,7 +12,10 @@
 // names, or one whose folder takes no new name, is written in place, and its old
 // content goes back if the write fails. A link is followed to the file it names,
 // which is created when missing; a write-protected file, a device or a pipe is
-// refused. Throws EMapError with the text for the user.
+// refused. A save killed before its rename may leave a hidden file beside the
+// target, which the next save into that folder removes; one killed while writing in
+// place may leave the new bytes followed by the old file's tail. Throws EMapError
+// with the text for the user.
 void ReplaceFile(const std::string& fileName, const std::vector<uint8_t>& bytes);
 
 // Takes the next size bytes of the file being written.

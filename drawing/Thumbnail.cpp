@@ -9,7 +9,7 @@
 
 namespace {
 
-// Indices into the picture's colour table, in the order of ColourTable.
+// Indices into the picture's colour table, in the order of ThumbnailColourTable.
 enum TThumbnailColour : uint8_t {
     DarkRed,
     Cyan,
@@ -23,16 +23,6 @@ enum TThumbnailColour : uint8_t {
     StartNavy,
     BaseYellow,
 };
-
-const QList<QRgb>& ColourTable()
-{
-    static const QList<QRgb> table = {
-        qRgb(128, 0, 0),   qRgb(0, 255, 255), qRgb(0, 128, 0), qRgb(128, 128, 128),
-        qRgb(0, 255, 0),   qRgb(128, 128, 0), qRgb(0, 0, 0),   qRgb(0, 128, 128),
-        qRgb(255, 0, 0),   qRgb(0, 0, 128),   qRgb(255, 255, 0),
-    };
-    return table;
-}
 
 // Mined codes take the colour of their plain terrain; 16 and above are sea.
 constexpr std::array<uint8_t, 256> TerrainColours()
@@ -57,10 +47,20 @@ void PaintObjects(QImage& picture, const TStaticList& objects, uint8_t colour)
 
 } // namespace
 
+const QList<QRgb>& ThumbnailColourTable()
+{
+    static const QList<QRgb> table = {
+        qRgb(128, 0, 0),   qRgb(0, 255, 255), qRgb(0, 128, 0), qRgb(128, 128, 128),
+        qRgb(0, 255, 0),   qRgb(128, 128, 0), qRgb(0, 0, 0),   qRgb(0, 128, 128),
+        qRgb(255, 0, 0),   qRgb(0, 0, 128),   qRgb(255, 255, 0),
+    };
+    return table;
+}
+
 QImage BuildThumbnail(const TMap& map)
 {
     QImage picture(MapSize, MapSize, QImage::Format_Indexed8);
-    picture.setColorTable(ColourTable());
+    picture.setColorTable(ThumbnailColourTable());
     for (int y = 0; y < MapSize; ++y) {
         uchar* row = picture.scanLine(y);
         for (int x = 0; x < MapSize; ++x)

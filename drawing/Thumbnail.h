@@ -13,6 +13,9 @@ class TMap;
 // base on its cell, and a start hides a base.
 QImage BuildThumbnail(const TMap& map);
 
+// The colour table of every thumbnail.
+const QList<QRgb>& ThumbnailColourTable();
+
 enum class TImageFormat { Bmp, Jpeg };
 
 // The names a thumbnail file may have, by extension in any case.

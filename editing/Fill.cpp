@@ -1,6 +1,6 @@
 #include "Fill.h"
 
-#include <bitset>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -9,15 +9,17 @@ struct TSeed {
     int X, Y;
 };
 
-using TReached = std::bitset<MapSize * MapSize>;
+using TColumn = uint8_t[MapSize];
 
-// Pushes one seed for each run of target cells not yet reached among rows top to bottom of column x.
-void SeedRuns(const uint8_t* column, const TReached& reached, int x, int top, int bottom, uint8_t target,
-              std::vector<TSeed>& seeds)
+// Marks a reached cell in the scratch grid: no cell of a map holds it.
+constexpr uint8_t Reached = 0xFF;
+
+// Pushes one seed for each run of target cells among rows top to bottom of column x.
+void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target, std::vector<TSeed>& seeds)
 {
     bool inRun = false;
     for (int y = top; y <= bottom; ++y) {
-        const bool matches = column[y] == target && !reached[x * MapSize + y];
+        const bool matches = column[y] == target;
         if (matches && !inRun)
             seeds.push_back({x, y});
         inRun = matches;
@@ -35,32 +37,34 @@ std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice c
     if (PaintedCode(target, choice) == target)
         return region;
 
-    // Runs along a column lie together in memory.
-    const auto reached = std::make_unique<TReached>();
+    // Runs along a column lie together in memory. A copy of the grid records which cells
+    // are done, so the map itself is only read.
+    const std::unique_ptr<TColumn[]> scratch(new TColumn[MapSize]);
+    std::memcpy(scratch.get(), map.Cells, sizeof map.Cells);
     std::vector<TSeed> seeds{{x, y}};
     while (!seeds.empty()) {
         const TSeed seed = seeds.back();
         seeds.pop_back();
-        const uint8_t* column = map.Cells[seed.X];
-        const size_t first = static_cast<size_t>(seed.X) * MapSize;
-        if ((*reached)[first + seed.Y])
+        uint8_t* column = scratch[seed.X];
+        if (column[seed.Y] != target)
             continue;
         int top = seed.Y, bottom = seed.Y;
         while (top > EditableMin && column[top - 1] == target)
             --top;
         while (bottom < EditableMax && column[bottom + 1] == target)
             ++bottom;
+        // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
         const size_t listed = region.size();
         region.resize(listed + (bottom - top + 1));
         TCell* cell = region.data() + listed;
         for (int row = top; row <= bottom; ++row) {
-            (*reached)[first + row] = true;
+            column[row] = Reached;
             *cell++ = CellAt(seed.X, row);
         }
         if (seed.X > EditableMin)
-            SeedRuns(map.Cells[seed.X - 1], *reached, seed.X - 1, top, bottom, target, seeds);
+            SeedRuns(scratch[seed.X - 1], seed.X - 1, top, bottom, target, seeds);
         if (seed.X < EditableMax)
-            SeedRuns(map.Cells[seed.X + 1], *reached, seed.X + 1, top, bottom, target, seeds);
+            SeedRuns(scratch[seed.X + 1], seed.X + 1, top, bottom, target, seeds);
     }
     return region;
 }

@@ -122,7 +122,7 @@ TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Chec
     FList->header()->setSectionResizeMode(CellColumn, QHeaderView::ResizeToContents);
     FList->header()->setSectionResizeMode(TextColumn, QHeaderView::Stretch);
     FList->header()->setStretchLastSection(true);
-    // The header resizes its sections as the panel is taken down too: the list is all it may touch.
+    // The list, not the panel: the header may still resize while the panel is being destroyed.
     connect(FList->header(), &QHeaderView::sectionResized, FList, [list = FList](int column) {
         if (column == TextColumn)
             list->doItemsLayout();

@@ -206,6 +206,9 @@ bool TMainForm::event(QEvent* event)
     // Sent when the last modal dialog over the window has gone.
     if (event->type() == QEvent::WindowUnblocked && FPendingDrop)
         PostPendingDrop();
+    // A window manager that frames the window moves it.
+    if (event->type() == QEvent::Move && FShownBefore && !FFrameFitted)
+        QMetaObject::invokeMethod(this, &TMainForm::FitOuterSize, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }
 

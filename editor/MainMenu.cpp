@@ -42,6 +42,7 @@ TMainMenu BuildMainMenu(QMenuBar& bar, const QUndoStack& history, QAction& overv
     menu.miFileRecent = file.addMenu("Open &Recent");
     menu.miFileRecent->setObjectName("miFileRecent");
     menu.miFileClearRecent = AddItem(*menu.miFileRecent, "miFileClearRecent", "Clear Menu");
+    menu.miFileBrowse = AddItem(file, "miFileBrowse", "&Browse Maps...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O)});
     menu.miFileSave = AddItem(file, "miFileSave", "&Save", StandardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     menu.miFileSaveAs = AddItem(file, "miFileSaveAs", "Save &As...",
                                 StandardKeys(QKeySequence::SaveAs, Qt::CTRL | Qt::SHIFT | Qt::Key_S));

@@ -13,6 +13,7 @@ struct TMainMenu {
     // The recent maps above a separator and Clear Menu, filled by the window.
     QMenu* miFileRecent = nullptr;
     QAction* miFileClearRecent = nullptr;
+    QAction* miFileBrowse = nullptr;
     QAction* miFileSave = nullptr;
     QAction* miFileSaveAs = nullptr;
     QAction* miFileExit = nullptr;

@@ -17,7 +17,7 @@ constexpr int BarHeight = 22;
 constexpr int BarPadding = 5;
 constexpr char ModifiedMark[] = "  Modified";
 // Long enough to read a sentence, short enough not to outstay the next edit.
-constexpr int RefusalMilliseconds = 4000;
+constexpr int SentenceMilliseconds = 4000;
 
 QString RangeText(const QString& left, const QString& top, const QString& right, const QString& bottom)
 {
@@ -149,8 +149,15 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
 {
     FPanels[SelectionPanel]->setText(SelectionText(selection));
     FPanels[CountsPanel]->setText(CountsText(map));
-    const QString mark = modified ? ModifiedMark : "";
-    FPanels[ModifiedPanel]->setText(note.isEmpty() ? mark : mark + "   " + note);
+    FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
+    if (note == FNote)
+        return;
+    // Only the note itself is taken away, not a refusal shown since.
+    if (note.isEmpty() && currentMessage() == FNote)
+        clearMessage();
+    FNote = note;
+    if (!note.isEmpty())
+        showMessage(note, SentenceMilliseconds);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -176,5 +183,5 @@ QString TStatusPanels::PanelText(int panel) const
 void TStatusPanels::ShowRefusal(const QString& reason)
 {
     if (!reason.isEmpty())
-        showMessage(reason, RefusalMilliseconds);
+        showMessage(reason, SentenceMilliseconds);
 }

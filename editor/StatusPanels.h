@@ -21,7 +21,8 @@ public:
 
     explicit TStatusPanels(QWidget* parent = nullptr);
 
-    // note, when not empty, follows the Modified mark: what the last edit did beyond what it was asked.
+    // note tells what the last edit did beyond what it was asked; a new one stands over the
+    // first three panels for a few seconds, and an empty one takes the last one away.
     void Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note = {});
     // "(131, 128) Grass"; empty while the pointer is off the map.
     void ShowPointer(const std::optional<QPoint>& cell, const TMap& map);
@@ -38,4 +39,5 @@ private:
     void FitToFont();
 
     std::array<QLabel*, 5> FPanels;
+    QString FNote;
 };

@@ -125,6 +125,7 @@ void TMainForm::ConnectHandlers()
         connect(item, &QAction::triggered, this, [this] { FDriver.Cancel(); });
     ConnectGuarded(Menu.miFileNew, &QAction::triggered, &TMainForm::miFileNewClick);
     ConnectGuarded(Menu.miFileOpen, &QAction::triggered, &TMainForm::miFileOpenClick);
+    ConnectGuarded(Menu.miFileBrowse, &QAction::triggered, &TMainForm::miFileBrowseClick);
     ConnectGuarded(Menu.miFileSave, &QAction::triggered, &TMainForm::miFileSaveClick);
     ConnectGuarded(Menu.miFileSaveAs, &QAction::triggered, &TMainForm::miFileSaveAsClick);
     ConnectGuarded(Menu.miFileExit, &QAction::triggered, &TMainForm::miFileExitClick);
@@ -231,8 +232,12 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FitOuterSize()
 {
+    if (FFrameFitted)
+        return;
     const QSize frame = frameGeometry().size() - size();
-    if (!FPlacementRestored && !frame.isNull())
-        resize(OuterSize - frame);
+    FFrameFitted = !frame.isNull();
+    // The status bar gives way only to a small screen: a first run shows all its panels.
+    if (!FPlacementRestored)
+        resize((OuterSize - frame).expandedTo(QSize(StatusBar->minimumSizeHint().width(), 0)));
     KeepOnScreen();
 }

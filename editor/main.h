@@ -21,6 +21,7 @@
 
 class QDockWidget;
 class TCheckPanel;
+class TMapBrowser;
 class TMapView;
 class TOverview;
 class TPrompts;
@@ -82,6 +83,10 @@ public:
 
     void miFileNewClick();
     void miFileOpenClick();
+    // Asks for a folder and shows its maps in the browser window.
+    void miFileBrowseClick();
+    // Opens a map the browser asks for, as Open would, and brings the window forward.
+    void OpenFromBrowser(const QString& path);
     void miFileSaveClick();
     void miFileSaveAsClick();
     void miFileExitClick();
@@ -127,6 +132,8 @@ public:
     TOverview* Overview = nullptr;
     TCheckPanel* CheckPanel = nullptr;
     std::unique_ptr<TSymmetryCommands> Symmetry;
+    // Made the first time it is asked for.
+    TMapBrowser* Browser = nullptr;
 
 protected:
     bool event(QEvent* event) override;
@@ -162,6 +169,8 @@ private:
     bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
+    // Once the window system has told the frame's size, which may come after the first
+    // paint; until then every move of the window tries again.
     void FitOuterSize();
     void BringToFront();
     // The window's place, its panels and the grid lines as the last run left them; the
@@ -185,6 +194,7 @@ private:
     bool FCheckInSight = false;
     bool FCheckPosted = false;
     bool FShownBefore = false;
+    bool FFrameFitted = false;
     bool FPlacementRestored = false;
     TRecentFiles FRecentFiles;
 };

@@ -1,5 +1,5 @@
 // The brush, the fill and the block move, each beside a baseline from the same run.
-// Goals: the whole editable sea filled in under 5 ms; a brush event far under a frame.
+// Goals: the whole editable sea filled in under 5 ms, its preview likewise; a brush event far under a frame.
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -27,6 +27,17 @@ void BM_FillWholeSea(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FillWholeSea)->Unit(benchmark::kMicrosecond);
+
+// The region alone, as the fill's preview finds it each time the pointer enters a cell.
+void BM_FillPreviewWholeSea(benchmark::State& state)
+{
+    const TMap map;
+    for (auto _ : state) {
+        const std::vector<TCell> region = FillRegionCells(map, 128, 128, TPaintChoice::Grass);
+        benchmark::DoNotOptimize(region.data());
+    }
+}
+BENCHMARK(BM_FillPreviewWholeSea)->Unit(benchmark::kMicrosecond);
 
 void BM_BrushStrokeAcrossMap(benchmark::State& state)
 {

@@ -11,7 +11,7 @@
 #include "BenchMaps.h"
 #include "Map.h"
 #include "MapView.h"
-#include "Prompts.h"
+#include "SilentPrompts.h"
 #include "main.h"
 
 namespace {
@@ -98,15 +98,6 @@ void BM_MarkEveryCellsBlock(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MarkEveryCellsBlock)->Unit(benchmark::kMillisecond);
-
-class TSilentPrompts : public TPrompts {
-public:
-    TAnswer Confirm(QWidget*, const QString&) override { return TAnswer::Cancel; }
-    void Error(QWidget*, const QString&, const QString&) override {}
-    std::optional<TFileChoice> OpenFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    std::optional<TFileChoice> SaveFile(QWidget*, const TFileDialogSettings&) override { return std::nullopt; }
-    void Beep() override {}
-};
 
 template <class TWindow>
 void ShowAndPaint(TWindow& window)

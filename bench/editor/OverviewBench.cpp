@@ -12,7 +12,8 @@
 
 namespace {
 
-// range(0) is the widget's side: 256 shows the map at one pixel per cell, 600 at two.
+// range(0) is the widget's side: 128 shrinks the map smoothly to half, 256 shows it at one
+// pixel per cell, 600 at two.
 struct TOverviewTarget {
     explicit TOverviewTarget(int side) : Overview(Map), Target(side, side, QImage::Format_RGB32)
     {
@@ -36,7 +37,7 @@ void BM_OverviewRebuild(benchmark::State& state)
     }
     state.counters["builds"] = target.Overview.Builds();
 }
-BENCHMARK(BM_OverviewRebuild)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OverviewRebuild)->Arg(128)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_Overview_BaselinePaintOnly(benchmark::State& state)
 {
@@ -46,7 +47,7 @@ void BM_Overview_BaselinePaintOnly(benchmark::State& state)
         benchmark::DoNotOptimize(target.Target.bits());
     }
 }
-BENCHMARK(BM_Overview_BaselinePaintOnly)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Overview_BaselinePaintOnly)->Arg(128)->Arg(256)->Arg(600)->Unit(benchmark::kMicrosecond);
 
 void BM_Overview_BaselineBuildThumbnail(benchmark::State& state)
 {

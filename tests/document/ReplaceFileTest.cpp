@@ -1,10 +1,12 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstddef>
 #include <fcntl.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -372,4 +374,154 @@ TEST_F(Saving, PiecesGoDownInOrderAndAFailingProducerKeepsThePreviousFile)
         EXPECT_EQ(ReadBytes(target), whole);
         fs::remove_all(Dir / "other.bmp");
     }
+}
+
+namespace {
+
+const sock_filter EndTheProcess = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS);
+
+struct TStep {
+    const char* Name;
+    std::vector<int> Calls; // the system calls that begin the step
+};
+
+enum class TKilledSave { Killed, NotReached, NoFilter };
+
+// Saves map as path in a child that the system ends at its first call that begins step.
+TKilledSave SaveKilledAt(const TStep& step, TMap map, const fs::path& path, bool namedFile)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        try {
+            if (namedFile)
+                RefuseUnnamedFiles();
+            for (const int call : step.Calls)
+                FilterSystemCall(call, {EndTheProcess});
+        } catch (...) {
+            ::_exit(2);
+        }
+        ErrorOf([&] { map.SaveToFile(path.string()); });
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 2)
+        return TKilledSave::NoFilter;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGSYS ? TKilledSave::Killed : TKilledSave::NotReached;
+}
+
+bool IsLeftover(const std::string& name) { return name.rfind(".gridmoor-save-", 0) == 0; }
+
+TMap WithoutTrailer(TMap map)
+{
+    map.Trailer.clear();
+    return map;
+}
+
+} // namespace
+
+// A kill at any step of a replacing save leaves the old file or the new one whole, and
+// whatever hidden file it leaves goes with the next save into the folder.
+TEST_F(Saving, ASaveKilledAtAnyStepLeavesTheTargetWholeAndTheNextSaveNoLeftover)
+{
+    const TStep common[] = {
+        {"lock", {__NR_flock}},   {"owner", {__NR_fchown}},
+        {"mode", {__NR_fchmod}},  {"write", {__NR_write, __NR_pwrite64, __NR_writev}},
+        {"sync", {__NR_fsync, __NR_fdatasync}}, {"close", {__NR_close}},
+        {"rename", {__NR_rename, __NR_renameat, __NR_renameat2}},
+    };
+    const TStep naming{"name", {__NR_linkat, __NR_link}};
+    const fs::path path = Dir / "a.map";
+    const TBytes old = CleanMap().SaveToBuffer();
+    const TBytes saved = SampleMap().SaveToBuffer();
+    for (const bool namedFile : {false, true}) {
+        std::vector<TStep> steps(std::begin(common), std::end(common));
+        if (!namedFile)
+            steps.insert(steps.begin() + 5, naming);
+        for (const TStep& step : steps) {
+            SCOPED_TRACE(std::string(namedFile ? "named file, " : "unnamed file, ") + step.Name);
+            WriteBytes(path, old);
+            const TKilledSave killed = SaveKilledAt(step, SampleMap(), path, namedFile);
+            if (killed == TKilledSave::NoFilter)
+                GTEST_SKIP() << "this system allows no system call filter";
+            ASSERT_EQ(killed, TKilledSave::Killed) << "the save never reached the step";
+            const TBytes left = ReadBytes(path);
+            EXPECT_TRUE(left == old || left == saved);
+            if (std::string(step.Name) == "rename") {
+                const TNames names = Names(Dir);
+                EXPECT_EQ(std::count_if(names.begin(), names.end(), IsLeftover), 1) << "the fault this mends";
+            }
+
+            SampleMap().SaveToFile((Dir / "b.map").string());
+            EXPECT_EQ(Names(Dir), (TNames{"a.map", "b.map"}));
+        }
+    }
+}
+
+// In place no order of steps is atomic: a kill between the write and the truncate leaves
+// the new map followed by the old file's tail, which still loads as the new map.
+TEST_F(Saving, AnInPlaceSaveKilledAtAnyStepLeavesAMapThatLoads)
+{
+    const TStep steps[] = {
+        {"write", {__NR_write, __NR_pwrite64, __NR_writev}},
+        {"truncate", {__NR_ftruncate}},
+        {"sync", {__NR_fsync, __NR_fdatasync}},
+    };
+    const fs::path path = Dir / "a.map";
+    TMap old = SampleMap();
+    old.Trailer.assign(5000, 'o'); // longer than the new map, so a tail is left to cut
+    TMap saved = CleanMap();
+    saved.SaveToBuffer(); // sets the header's counts, as loading does
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.Name);
+        fs::remove_all(Dir / "other.map");
+        WriteBytes(path, old.SaveToBuffer());
+        fs::create_hard_link(path, Dir / "other.map");
+        const TKilledSave killed = SaveKilledAt(step, saved, path, false);
+        if (killed == TKilledSave::NoFilter)
+            GTEST_SKIP() << "this system allows no system call filter";
+        ASSERT_EQ(killed, TKilledSave::Killed) << "the save never reached the step";
+
+        TMap left;
+        ASSERT_EQ(ErrorOf([&] { left.LoadFromFile(path.string()); }), "");
+        EXPECT_TRUE(SameMap(WithoutTrailer(old), WithoutTrailer(left)) || SameMap(saved, WithoutTrailer(left)));
+        EXPECT_EQ(ReadBytes(Dir / "other.map"), ReadBytes(path)) << "both names see one file";
+        EXPECT_EQ(Names(Dir), (TNames{"a.map", "other.map"}));
+    }
+}
+
+// Only our own pattern, only of a process that has ended, and only unheld files go.
+TEST_F(Saving, TheNextSaveRemovesOnlyTheLeftoversOfEndedSaves)
+{
+    const pid_t ended = ::fork();
+    if (ended == 0)
+        ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const auto named = [](pid_t pid, const char* rest) {
+        char name[64];
+        std::snprintf(name, sizeof name, ".gridmoor-save-%x%s", unsigned(pid), rest);
+        return std::string(name);
+    };
+    const std::string gone = named(ended, "-1f-2");
+    const std::string held = named(ended, "-1f-3");
+    const TNames kept = {named(1, "-1f-2"), named(ended, "-1f-2.map"), named(ended, "-1F-2"), named(ended, "-1f"),
+                         ".gridmoor-save-", "map.gridmoor-save-1-1-1", held};
+    for (const std::string& name : kept)
+        WriteBytes(Dir / name, OldBytes);
+    WriteBytes(Dir / gone, OldBytes);
+    // Another process's save under way holds its file so.
+    const int holder = ::open((Dir / held).c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        SampleMap().SaveToFile((Dir / "a.map").string());
+        ::_exit(0);
+    }
+    ::waitpid(other, nullptr, 0);
+    ::close(holder);
+
+    TNames expected = kept;
+    expected.push_back("a.map");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(Names(Dir), expected);
 }

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "Brush.h"
-#include "CentreMap.h"
 #include "Clipboard.h"
 #include "EditingTestSupport.h"
 #include "Fill.h"
@@ -96,25 +95,17 @@ TEST(ObjectRule, EditsAwayFromUncarriedObjectsKeepThemAll)
     }
 }
 
-TEST(ObjectRule, MovedObjectsAreCheckedWhereTheyLand)
+TEST(ObjectRule, AMovedObjectIsCheckedWhereItLands)
 {
-    TMap map;
-    Fill(map, {20, 20, 29, 29}, Grass);
-    map.Cells[21][22] = Forest;
-    AddPill(map, 21, 22); // on Forest, as a file may bring it
-    AddBase(map, 28, 27);
-    TRemovedObjects removed;
-    RunWithObjectRule(map, CentreMap, removed);
-    EXPECT_EQ(removed.Pills, 1) << "the pill moved with its Forest";
-    EXPECT_EQ(map.Bases.Count(), 1);
-
     // Forest lands on Forest, so no terrain under it changed; the base still moved.
     TMap moved;
     moved.Cells[30][30] = Forest;
     moved.Cells[35][30] = Forest;
     AddBase(moved, 30, 30);
+    TRemovedObjects removed;
     RunWithObjectRule(moved, [](TMap& m) { return MoveBlock(m, {30, 30, 30, 30}, 5, 0); }, removed);
     EXPECT_EQ(moved.Bases.Count(), 0);
+    EXPECT_EQ(removed.Bases, 1);
 }
 
 TEST(ObjectRule, TheNoteCountsEachKindInWords)

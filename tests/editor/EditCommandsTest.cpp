@@ -280,19 +280,19 @@ TEST_F(TEditCommandsTest, AnEditRemovesOnlyTheObjectsItTouchesAndSaysSo)
     Select({20, 20, 20, 20});
     ApplyTool(Form.Tools.sbGrass);
     EXPECT_EQ(Map().Pills.Count() + Map().Bases.Count(), 4) << "a click in the sea keeps every object";
-    EXPECT_EQ(Panel(2), "  Modified");
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "");
 
     Select({61, 60, 62, 60});
     ApplyTool(Form.Tools.sbDeepSea);
     EXPECT_EQ(Map().Pills.Count(), 1);
     EXPECT_EQ(Map().Bases.Count(), 1);
     EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 1");
-    EXPECT_EQ(Panel(2), "  Modified   1 pill and 1 base removed: their terrain cannot carry them");
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "1 pill and 1 base removed: their terrain cannot carry them");
 
     Form.Menu.miEditUndo->trigger();
     EXPECT_EQ(Map().Pills.Count(), 2);
     EXPECT_EQ(Map().Bases.Count(), 2);
-    EXPECT_EQ(Panel(2), "  Modified") << "the note goes with the edit it tells of";
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "") << "the note goes with the edit it tells of";
 }
 
 } // namespace

@@ -21,11 +21,13 @@ public:
     std::deque<TAnswer> Answers;
     std::deque<QString> OpenChoices;
     std::deque<QString> SaveChoices;
+    std::deque<QString> FolderChoices;
 
     QStringList Questions;
     std::vector<TMessage> Errors;
     std::vector<TFileDialogSettings> OpenDialogs;
     std::vector<TFileDialogSettings> SaveDialogs;
+    QStringList FolderDialogs;
     int Beeps = 0;
 
     TAnswer Confirm(QWidget*, const QString& text) override
@@ -46,6 +48,13 @@ public:
     {
         SaveDialogs.push_back(settings);
         return Choose(SaveChoices);
+    }
+
+    std::optional<QString> ChooseFolder(QWidget*, const QString& folder) override
+    {
+        FolderDialogs << folder;
+        const QString chosen = Take(FolderChoices, QString());
+        return chosen.isEmpty() ? std::nullopt : std::optional<QString>(chosen);
     }
 
     void Beep() override { ++Beeps; }

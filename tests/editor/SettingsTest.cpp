@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 
 #include <QDockWidget>
@@ -96,7 +97,8 @@ TEST_F(TSettingsTest, AFirstRunOpensWhereItFitsOnTheScreen)
     QCoreApplication::processEvents();
     const QRect available = Form.screen()->availableGeometry();
     EXPECT_TRUE(available.contains(Form.frameGeometry()));
-    const QRect today(QPoint(251, 290), QSize(724, 514));
+    // As wide as the status bar's panels, unless the screen is narrower.
+    const QRect today(QPoint(251, 290), QSize(std::max(724, Form.StatusBar->minimumSizeHint().width()), 514));
     EXPECT_EQ(Form.frameGeometry(), KeptInside(today, available));
 }
 
