@@ -191,6 +191,11 @@ TEST(SymmetryTest, TextsForMenusAndScripts)
     EXPECT_EQ(SymmetryModeName(Mode::HalfTurn), "Half Turn");
     EXPECT_EQ(SymmetryModeCode(Mode::QuarterTurns), "quarter-turns");
     EXPECT_EQ(SymmetryCentreText({255, 256}), "(127.5, 128)");
+    TSymmetryScore score{Mode::HalfTurn, {255, 256}, 1000, 996, 0, 0};
+    EXPECT_EQ(SymmetryScoreText(score), "Half Turn about (127.5, 128), 99.6 %");
+    score.MatchingLand = 999;
+    EXPECT_EQ(PercentText(score.LandPercent()), "99.9 %") << "never 100 unless all match";
+    EXPECT_EQ(PercentText(100), "100 %");
 }
 
 TEST(SymmetryTest, PublishedMaps)
