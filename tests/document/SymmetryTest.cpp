@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixtures.h"
+#include "RealMaps.h"
 #include "Symmetry.h"
 
 namespace {
@@ -200,7 +201,7 @@ TEST(SymmetryTest, TextsForMenusAndScripts)
 
 TEST(SymmetryTest, PublishedMaps)
 {
-    const fs::path folder = GRIDMOOR_REAL_MAPS;
+    const fs::path folder = RealMapsFolder();
     if (!fs::exists(folder / "Forest Rig.map"))
         GTEST_SKIP() << "no real maps in " << folder;
     const auto best = [&](const char* name) {
