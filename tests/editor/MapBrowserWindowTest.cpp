@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QListView>
@@ -68,6 +70,18 @@ TEST_F(MapBrowserWindow, OpensAFolderFiltersItAndOpensACardIntoTheEditorAskingTo
 
     QDirIterator entries(CacheHome.path(), {"*.card"}, QDir::Files, QDirIterator::Subdirectories);
     EXPECT_TRUE(entries.hasNext()) << "the cards are cached under the cache home";
+}
+
+// The offscreen screen, 800 pixels wide, is narrower than the browser's own 900: it takes
+// the screen's width, or its least width where that is more.
+TEST_F(MapBrowserWindow, TheBrowserIsNoWiderThanTheScreen)
+{
+    BrowseAndWait();
+    const QRect available = Form.screen()->availableGeometry();
+    const QWidget& browser = *Form.Browser;
+    const int frame = browser.frameGeometry().width() - browser.width();
+    EXPECT_EQ(browser.width(), std::max(available.width() - frame, browser.minimumSizeHint().width()));
+    EXPECT_LE(browser.frameGeometry().height(), available.height());
 }
 
 TEST_F(MapBrowserWindow, ACardThatCannotBeReadReportsWhyWhenOpenedAndTheMapStays)
