@@ -178,6 +178,7 @@ private:
     void SaveSettings() const;
     // Moves the whole frame onto the screen's available area, shrinking it where it is larger.
     void KeepOnScreen();
+    void FitOnScreen(QWidget& window) const;
     // A map opened or saved heads the recent files.
     void RememberFile(const QString& name);
     void ShowRecentFiles();
