@@ -64,7 +64,7 @@ constexpr std::array<uint8_t, 256> StepsBetweenWalls = [] {
     return table;
 }();
 
-TGround GroundOf(uint8_t terrain)
+constexpr TGround GroundOf(uint8_t terrain)
 {
     switch (terrain) {
     case DeepSea:
@@ -90,29 +90,45 @@ constexpr int8_t Arrival[2][5] = {{-1, -1, 0, 1, 0}, {-1, 1, 1, 1, 0}};
 // river or drives on land.
 constexpr bool CanStand[2][5] = {{false, false, true, false, true}, {false, true, true, true, false}};
 
+constexpr uint8_t SpeedClassOf(uint8_t speed)
+{
+    for (size_t i = 0; i < std::size(Speeds); ++i)
+        if (Speeds[i] == speed)
+            return static_cast<uint8_t>(i);
+    return 0;
+}
+
+// Each byte's ground and speed class on foot, so the grid is built by looking up each
+// cell; bytes past the last terrain code are walls.
+struct TTerrainTable {
+    TGround Ground[256];
+    uint8_t SpeedClass[256];
+};
+constexpr TTerrainTable TerrainTable = [] {
+    TTerrainTable table{};
+    for (unsigned terrain = 0; terrain < 256; ++terrain) {
+        table.Ground[terrain] = GroundOf(uint8_t(terrain));
+        table.SpeedClass[terrain] = terrain < sizeof FootSpeed ? SpeedClassOf(FootSpeed[terrain]) : 0;
+    }
+    return table;
+}();
+
 constexpr TTicks BoatTicks[2] = {TicksAtSpeed(BoatSpeed), DiagonalTicks(TicksAtSpeed(BoatSpeed))};
 
 } // namespace
 
-TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount, 0), FSpeedTicks{}
+TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount), FSpeedTicks{}
 {
     static_assert(std::size(Speeds) == std::extent_v<decltype(FSpeedTicks)>, "a row of step ticks for each speed");
     for (size_t i = 1; i < std::size(Speeds); ++i) {
         FSpeedTicks[i][0] = TicksAtSpeed(Speeds[i]);
         FSpeedTicks[i][1] = DiagonalTicks(TicksAtSpeed(Speeds[i]));
     }
-    uint8_t speedClass[256] = {};
-    for (size_t i = 0; i < std::size(Speeds); ++i)
-        speedClass[Speeds[i]] = static_cast<uint8_t>(i);
-    const auto setFootSpeed = [&](int cell, uint8_t speed) { FSpeedClass[cell] = speedClass[speed]; };
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y) {
-            const uint8_t terrain = map.Cells[x][y];
-            const int cell = CellOf(x, y);
-            FGround[cell] = GroundOf(terrain);
-            if (terrain < sizeof FootSpeed && FootSpeed[terrain])
-                setFootSpeed(cell, FootSpeed[terrain]);
-        }
+    const uint8_t* terrain = &map.Cells[0][0];
+    for (int cell = 0; cell < CellCount; ++cell) {
+        FGround[cell] = TerrainTable.Ground[terrain[cell]];
+        FSpeedClass[cell] = TerrainTable.SpeedClass[terrain[cell]];
+    }
     // A base hides a pill on its cell, so that cell drives as the base.
     if (map.Pills.Count() <= MaxObjectsPerKind)
         for (int i = 0; i < map.Pills.Count(); ++i)
@@ -121,7 +137,7 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
         for (int i = 0; i < map.Bases.Count(); ++i) {
             const int cell = CellOf(map.Base(i).X, map.Base(i).Y);
             FGround[cell] = TGround::Land;
-            setFootSpeed(cell, BaseSpeed);
+            FSpeedClass[cell] = SpeedClassOf(BaseSpeed);
         }
 
     // Walls on a grid with a border of walls, so that steps off the map need no check.
@@ -130,18 +146,15 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y)
             walls[(x + 1) * Side + y + 1] = FGround[CellOf(x, y)] == TGround::Wall;
-    int wallOffsets[8];
-    for (int k = 0; k < 8; ++k)
-        wallOffsets[k] = StepX[k] * Side + StepY[k];
     FSteps.assign(CellCount, 0);
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
-            const int at = (x + 1) * Side + y + 1;
-            if (walls[at])
+            const uint8_t* at = &walls[(x + 1) * Side + y + 1];
+            if (*at)
                 continue;
-            unsigned wallsAround = 0;
-            for (int k = 0; k < 8; ++k)
-                wallsAround |= unsigned(walls[at + wallOffsets[k]]) << k;
+            // Bit k for step k of StepOffsets.
+            const unsigned wallsAround = at[Side] | at[-Side] << 1 | at[1] << 2 | at[-1] << 3 | at[Side + 1] << 4 |
+                                         at[Side - 1] << 5 | at[-Side + 1] << 6 | at[-Side - 1] << 7;
             FSteps[CellOf(x, y)] = StepsBetweenWalls[wallsAround];
         }
 }
