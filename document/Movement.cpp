@@ -202,7 +202,6 @@ void TTravelSearch::Begin(const std::vector<TSource>& sources)
     else
         std::fill(FNodes.begin(), FNodes.end(), TNode{});
     FEntryCount = 0;
-    ReserveOffers();
     std::fill(FBucketHeads.begin(), FBucketHeads.end(), -1);
     FNow = 0;
     FWaiting = 0;
