@@ -206,8 +206,10 @@ bool TMainForm::event(QEvent* event)
     // Sent when the last modal dialog over the window has gone.
     if (event->type() == QEvent::WindowUnblocked && FPendingDrop)
         PostPendingDrop();
-    // A window manager that frames the window moves it.
-    if (event->type() == QEvent::Move && FShownBefore && !FFrameFitted)
+    // A window manager that frames a window already shown may leave it where it is.
+    const bool mayFrame = event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+                          event->type() == QEvent::WindowActivate;
+    if (mayFrame && FShownBefore)
         QMetaObject::invokeMethod(this, &TMainForm::FitOuterSize, Qt::QueuedConnection);
     return QMainWindow::event(event);
 }

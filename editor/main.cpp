@@ -232,12 +232,13 @@ void TMainForm::showEvent(QShowEvent* event)
 
 void TMainForm::FitOuterSize()
 {
-    if (FFrameFitted)
-        return;
     const QSize frame = frameGeometry().size() - size();
-    FFrameFitted = !frame.isNull();
-    // The status bar gives way only to a small screen: a first run shows all its panels.
-    if (!FPlacementRestored)
+    if (FFittedFrame == frame)
+        return;
+    // Until the first real frame the user has not sized the window: a first run gives it
+    // its size less the frame. The status bar gives way only to a small screen.
+    if (!FPlacementRestored && (!FFittedFrame || FFittedFrame->isNull()))
         resize((OuterSize - frame).expandedTo(QSize(StatusBar->minimumSizeHint().width(), 0)));
+    FFittedFrame = frame;
     KeepOnScreen();
 }

@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -168,8 +169,8 @@ private:
     bool MayReplaceDocument() const;
     void PostPendingDrop();
     void OpenPendingDrop();
-    // Once the window system has told the frame's size, which may come after the first
-    // paint; until then every move of the window tries again.
+    // Each time the window system tells a frame of a new size, which may come after the
+    // first paint and with no move of the window: every move, resize and activation checks.
     void FitOuterSize();
     void BringToFront();
     // The window's place, its panels and the grid lines as the last run left them; the
@@ -192,7 +193,7 @@ private:
     const QString FStartFolder;
     std::optional<QStringList> FPendingDrop;
     bool FShownBefore = false;
-    bool FFrameFitted = false;
+    std::optional<QSize> FFittedFrame;
     bool FPlacementRestored = false;
     TRecentFiles FRecentFiles;
 };

@@ -102,6 +102,19 @@ TEST_F(TSettingsTest, AFirstRunOpensWhereItFitsOnTheScreen)
     EXPECT_EQ(Form.frameGeometry(), KeptInside(today, available));
 }
 
+// The window is fitted again only to a new frame, so it does not fight the user's moves.
+TEST_F(TSettingsTest, TheUserMayMoveAndSizeTheWindowPartlyOffTheScreen)
+{
+    QCoreApplication::processEvents();
+    const QRect available = Form.screen()->availableGeometry();
+    const QRect placed(available.topRight() - QPoint(300, -40), QSize(900, available.height()));
+    Form.setGeometry(placed);
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&Form, &activated);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form.geometry(), placed);
+}
+
 TEST_F(TSettingsTest, RecentFilesPutTheLatestFirstOnceAndKeepTen)
 {
     QStringList files;
