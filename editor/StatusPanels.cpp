@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QTimer>
 
 #include "GridRect.h"
 #include "Map.h"
@@ -120,6 +122,13 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
     addWidget(FPanels[ModifiedPanel], 1);
     addPermanentWidget(FPanels[PointerPanel]);
     addPermanentWidget(FPanels[ZoomPanel]);
+    FMessage = new QLabel(this);
+    FMessage->setTextFormat(Qt::PlainText);
+    FMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FMessageTimer = new QTimer(this);
+    FMessageTimer->setSingleShot(true);
+    connect(FMessageTimer, &QTimer::timeout, this, &TStatusPanels::ClearMessage);
     FitToFont();
 }
 
@@ -148,6 +157,43 @@ void TStatusPanels::FitToFont()
     // in both directions, at the height the bar gives them, these ask nothing.
     for (const int panel : {SelectionPanel, CountsPanel, PointerPanel, ZoomPanel})
         FPanels[panel]->setFixedHeight(height() - BarPadding);
+    PlaceMessage();
+}
+
+void TStatusPanels::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    PlaceMessage();
+}
+
+// Over the first three panels, as laid out once the bar has its width. Fixed in both
+// directions, a new text asks no layout.
+void TStatusPanels::PlaceMessage()
+{
+    layout()->activate();
+    const QRect area = FPanels[SelectionPanel]->geometry() | FPanels[ModifiedPanel]->geometry();
+    FMessage->setFixedSize(area.size());
+    FMessage->move(area.topLeft());
+    FMessage->raise();
+}
+
+void TStatusPanels::ShowMessage(const QString& message)
+{
+    FMessage->setText(message);
+    FMessage->setAutoFillBackground(true);
+    FMessageTimer->start(SentenceMilliseconds);
+}
+
+void TStatusPanels::ClearMessage()
+{
+    FMessageTimer->stop();
+    FMessage->clear();
+    FMessage->setAutoFillBackground(false);
+}
+
+QString TStatusPanels::Message() const
+{
+    return FMessage->text();
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)
@@ -158,11 +204,11 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
     if (note == FNote)
         return;
     // Only the note itself is taken away, not a refusal shown since.
-    if (note.isEmpty() && currentMessage() == FNote)
-        clearMessage();
+    if (note.isEmpty() && Message() == FNote)
+        ClearMessage();
     FNote = note;
     if (!note.isEmpty())
-        showMessage(note, SentenceMilliseconds);
+        ShowMessage(note);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -188,5 +234,5 @@ QString TStatusPanels::PanelText(int panel) const
 void TStatusPanels::ShowRefusal(const QString& reason)
 {
     if (!reason.isEmpty())
-        showMessage(reason, SentenceMilliseconds);
+        ShowMessage(reason);
 }

@@ -7,6 +7,7 @@
 #include <QStatusBar>
 
 class QLabel;
+class QTimer;
 class TMap;
 struct TGridRect;
 
@@ -30,14 +31,24 @@ public:
     // Why an edit was refused, for a few seconds over the selection, counts and Modified panels.
     void ShowRefusal(const QString& reason);
     QString PanelText(int panel) const;
+    // The note or refusal shown over the first three panels; empty when none is.
+    QString Message() const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitToFont();
+    void ShowMessage(const QString& message);
+    void ClearMessage();
+    void PlaceMessage();
 
     std::array<QLabel*, 5> FPanels;
+    // Lies over the panels rather than hiding them, as QStatusBar's own message does:
+    // hiding a panel lays out the bar and the window again and flushes the screen twice.
+    QLabel* FMessage;
+    QTimer* FMessageTimer;
     QString FNote;
 };
