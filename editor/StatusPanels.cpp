@@ -115,11 +115,16 @@ QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
-    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
+    FModifiedFrame = new QFrame(this);
+    FModifiedFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* modifiedMark = new QLabel(FModifiedFrame);
+    modifiedMark->setTextFormat(Qt::PlainText);
+    modifiedMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), modifiedMark,
                AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
     addWidget(FPanels[SelectionPanel]);
     addWidget(FPanels[CountsPanel]);
-    addWidget(FPanels[ModifiedPanel], 1);
+    addWidget(FModifiedFrame, 1);
     addPermanentWidget(FPanels[PointerPanel]);
     addPermanentWidget(FPanels[ZoomPanel]);
     FMessage = new QLabel(this);
@@ -147,7 +152,6 @@ void TStatusPanels::FitToFont()
     FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
     FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
     const QStringList pointerTexts = PointerTexts(number);
-    FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
     FPanels[PointerPanel]->setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
     FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
     setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
@@ -157,6 +161,12 @@ void TStatusPanels::FitToFont()
     // in both directions, at the height the bar gives them, these ask nothing.
     for (const int panel : {SelectionPanel, CountsPanel, PointerPanel, ZoomPanel})
         FPanels[panel]->setFixedHeight(height() - BarPadding);
+    const int frame = FModifiedFrame->frameWidth();
+    FModifiedFrame->setFixedHeight(height() - BarPadding);
+    FPanels[ModifiedPanel]->setFixedSize(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}),
+                                         FModifiedFrame->height() - 2 * frame);
+    FPanels[ModifiedPanel]->move(frame, frame);
+    FModifiedFrame->setMinimumWidth(FPanels[ModifiedPanel]->width() + 2 * frame);
     PlaceMessage();
 }
 
@@ -171,7 +181,7 @@ void TStatusPanels::resizeEvent(QResizeEvent* event)
 void TStatusPanels::PlaceMessage()
 {
     layout()->activate();
-    const QRect area = FPanels[SelectionPanel]->geometry() | FPanels[ModifiedPanel]->geometry();
+    const QRect area = FPanels[SelectionPanel]->geometry() | FModifiedFrame->geometry();
     FMessage->setFixedSize(area.size());
     FMessage->move(area.topLeft());
     FMessage->raise();

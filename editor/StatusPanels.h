@@ -6,6 +6,7 @@
 #include <QPoint>
 #include <QStatusBar>
 
+class QFrame;
 class QLabel;
 class QTimer;
 class TMap;
@@ -46,6 +47,9 @@ private:
     void PlaceMessage();
 
     std::array<QLabel*, 5> FPanels;
+    // The Modified panel stretches; its mark sits inside at a fixed size, so that switching
+    // it on or off lays nothing out.
+    QFrame* FModifiedFrame;
     // Lies over the panels rather than hiding them, as QStatusBar's own message does:
     // hiding a panel lays out the bar and the window again and flushes the screen twice.
     QLabel* FMessage;
