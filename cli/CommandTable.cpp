@@ -10,6 +10,7 @@ const std::vector<TCommand> Commands = {
     {"render", {"IN", "OUT"}, {"--grid"}, RunRender},
     {"thumbnail", {"IN", "OUT"}, {"--jpeg"}, RunThumbnail},
     {"check", {"FILE"}, {"--json"}, RunCheck, TFileCount::OneOrMore},
+    {"symmetry", {"FILE"}, {"--json", "--cells"}, RunSymmetry, TFileCount::OneOrMore},
     {"balance", {"FILE"}, {"--json"}, RunBalance, TFileCount::OneOrMore},
     {"list", {"DIR_OR_FILE"}, {"--json"}, RunList, TFileCount::OneOrMore, {{"--sort", "KEY"}}},
     {"sheet", {"DIR_OR_FILE"}, {}, RunSheet, TFileCount::OneOrMore,

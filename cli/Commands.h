@@ -20,6 +20,7 @@ int RunResave(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunRender(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunThumbnail(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunCheck(const TParsedArgs& args, std::ostream& out, std::ostream& err);
+int RunSymmetry(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunBalance(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunList(const TParsedArgs& args, std::ostream& out, std::ostream& err);
 int RunSheet(const TParsedArgs& args, std::ostream& out, std::ostream& err);

@@ -15,7 +15,7 @@ std::string FileName(const TMapCard& card)
 }
 
 // To one decimal, rounded down, so 95.0 shows only for a map that counts as symmetric.
-std::string PercentText(double percent)
+std::string OneDecimalDown(double percent)
 {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", std::floor(percent * 10) / 10);
@@ -28,7 +28,7 @@ void PrintCardLine(std::ostream& out, const TMapCard& card)
     out << FileName(card) << ": pills " << facts.Pills << ", bases " << facts.Bases << ", starts " << facts.Starts
         << ", land cells " << facts.LandCells << ", errors " << facts.Errors << ", warnings " << facts.Warnings
         << ", notes " << facts.Notes << ", symmetry " << SymmetryModeCode(facts.Symmetry) << ' '
-        << PercentText(facts.SymmetryPercent) << "%\n";
+        << OneDecimalDown(facts.SymmetryPercent) << "%\n";
 }
 
 void PrintCardJson(std::ostream& out, const TMapCard& card)
@@ -38,7 +38,7 @@ void PrintCardJson(std::ostream& out, const TMapCard& card)
         << ",\"starts\":" << facts.Starts << ",\"land\":" << facts.LandCells << ",\"errors\":" << facts.Errors
         << ",\"warnings\":" << facts.Warnings << ",\"notes\":" << facts.Notes
         << ",\"symmetry\":" << JsonString(SymmetryModeCode(facts.Symmetry))
-        << ",\"symmetryPercent\":" << PercentText(facts.SymmetryPercent) << "}\n";
+        << ",\"symmetryPercent\":" << OneDecimalDown(facts.SymmetryPercent) << "}\n";
 }
 
 } // namespace

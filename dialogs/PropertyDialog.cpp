@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,6 +77,7 @@ TPropertyDialog::TPropertyDialog(TPropertyForm form, TPrompts& prompts, QWidget*
       edtY(AddCellBox(this, "edtY", "y:", 104, 8)),
       btnOk(AddButton(this, "btnOk", "OK", 20, 176)),
       btnCancel(AddButton(this, "btnCancel", "Cancel", 100, 176)),
+      chkPartners(new QCheckBox(this)),
       Form(std::move(form)),
       Prompts(prompts)
 {
@@ -113,6 +115,9 @@ TPropertyDialog::TPropertyDialog(TPropertyForm form, TPrompts& prompts, QWidget*
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     tabOrder.front()->setFocus();
+
+    chkPartners->setObjectName("chkPartners");
+    chkPartners->hide();
 
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, &TPropertyDialog::btnOkClick);
@@ -166,6 +171,26 @@ void TPropertyDialog::FieldsToRecord()
         Changed = Changed || stored != value;
         stored = value;
     }
+}
+
+void TPropertyDialog::OfferPartners(int count)
+{
+    // The buttons move down to make room, and the check box comes before them in the tab order.
+    constexpr int room = 24;
+    chkPartners->setText(count == 1 ? "Edit its &partner too" : QString("Edit its %1 &partners too").arg(count));
+    chkPartners->setChecked(true);
+    chkPartners->move(LabelX, btnOk->y());
+    chkPartners->adjustSize();
+    chkPartners->show();
+    for (QPushButton* button : {btnOk, btnCancel})
+        button->move(button->x(), button->y() + room);
+    setFixedSize(ClientWidth, ClientHeight + room);
+    setTabOrder(chkPartners, btnOk);
+}
+
+bool TPropertyDialog::EditPartners() const
+{
+    return !chkPartners->isHidden() && chkPartners->isChecked();
 }
 
 void TPropertyDialog::showEvent(QShowEvent* event)

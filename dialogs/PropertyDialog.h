@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QString>
 
+class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class TPrompts;
@@ -45,11 +46,16 @@ public:
     // Shows the dialog modally; true when its OK stored a value the record did not hold.
     bool EditRecord();
     bool RecordChanged() const { return Changed; }
+    // For an object with partners under a symmetry: a check box above the buttons,
+    // on at first, that asks to give the partners the same values.
+    void OfferPartners(int count);
+    bool EditPartners() const;
 
     QLineEdit* const edtX;
     QLineEdit* const edtY;
     QPushButton* const btnOk;
     QPushButton* const btnCancel;
+    QCheckBox* const chkPartners;
 
 protected:
     QLineEdit* ValueBox(int row) const { return ValueBoxes[row].Box; }

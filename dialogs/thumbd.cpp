@@ -1,8 +1,5 @@
 #include "thumbd.h"
 
-#include <algorithm>
-#include <iterator>
-
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -14,15 +11,9 @@
 #include "Map.h"
 #include "Prompts.h"
 #include "Thumbnail.h"
+#include "ThumbnailName.h"
 
 namespace {
-
-// The Save As filters and the extension each gives a name typed without one.
-struct TFilter {
-    const char* Name;
-    const char* Extension;
-};
-constexpr TFilter Filters[] = {{"BMP File (*.bmp)", ".bmp"}, {"Jpg File (*.jpg)", ".jpg"}};
 
 // The busy cursor stays up exactly as long as the work, also when it throws.
 class TBusyCursor {
@@ -89,8 +80,7 @@ void TThumbNailDlg::FormShow()
 void TThumbNailDlg::btnSaveAsClick()
 {
     TPrompts::TFileDialogSettings settings;
-    for (const TFilter& filter : Filters)
-        settings.Filters << filter.Name;
+    settings.Filters = ThumbnailSaveFilters();
     settings.FileName = LastSaveName;
     settings.Folder = Folder;
     settings.ConfirmOverwrite = false;
@@ -99,21 +89,15 @@ void TThumbNailDlg::btnSaveAsClick()
         return;
     LastSaveName = choice->Path;
 
-    // The typed extension decides the format; a name without one takes the filter's, so
-    // that no file holds another format than its name says.
-    std::string path = choice->Path.toStdString();
-    if (LowerCaseExtension(path).empty())
-        path += Filters[std::clamp(choice->FilterIndex, 0, int(std::size(Filters)) - 1)].Extension;
-    const TImageFormat* format = FormatNamedBy(path, ThumbnailFormats);
-    if (format == nullptr) {
-        Prompts.Error(this, windowTitle(),
-                      QString::fromStdString("Cannot save the thumbnail as " + path + ": it is saved as a " +
-                                             ListInWords(ExtensionsOf(ThumbnailFormats), "or") + " file."));
+    // No file may hold another format than its name says.
+    const TThumbnailTarget target = ThumbnailTarget(choice->Path.toStdString(), choice->FilterIndex);
+    if (target.Format == nullptr) {
+        Prompts.Error(this, windowTitle(), QString::fromStdString(target.Refusal()));
         return;
     }
-    LastSaveName = QString::fromStdString(path);
+    LastSaveName = QString::fromStdString(target.Path);
     try {
-        SaveThumbnail(FPicture, path, *format);
+        SaveThumbnail(FPicture, target.Path, *target.Format);
     } catch (const std::exception& error) {
         ReportUncaught(this, error);
     }

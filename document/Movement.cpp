@@ -1,6 +1,7 @@
 #include "Movement.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <type_traits>
 
@@ -48,7 +49,22 @@ constexpr size_t RingSize = 1024;
 static_assert(LongestStep < RingSize, "every step fits within one turn of the ring");
 static_assert(LongestStep <= UINT16_MAX, "a step's ticks fit the grid's table");
 
-TGround GroundOf(uint8_t terrain)
+// The steps left from a cell for each set of walls around it (bit k: step k's neighbour),
+// refusing a diagonal between two walls that meet at their corners.
+constexpr std::array<uint8_t, 256> StepsBetweenWalls = [] {
+    // The two straight steps either side of each diagonal.
+    constexpr int SideSteps[8][2] = {{}, {}, {}, {}, {0, 2}, {0, 3}, {1, 2}, {1, 3}};
+    std::array<uint8_t, 256> table{};
+    for (unsigned walls = 0; walls < 256; ++walls)
+        for (int k = 0; k < 8; ++k) {
+            const bool squeezed = IsDiagonalStep(k) && (walls >> SideSteps[k][0] & 1) && (walls >> SideSteps[k][1] & 1);
+            if (!(walls >> k & 1) && !squeezed)
+                table[walls] |= uint8_t(1u << k);
+        }
+    return table;
+}();
+
+constexpr TGround GroundOf(uint8_t terrain)
 {
     switch (terrain) {
     case DeepSea:
@@ -74,29 +90,45 @@ constexpr int8_t Arrival[2][5] = {{-1, -1, 0, 1, 0}, {-1, 1, 1, 1, 0}};
 // river or drives on land.
 constexpr bool CanStand[2][5] = {{false, false, true, false, true}, {false, true, true, true, false}};
 
+constexpr uint8_t SpeedClassOf(uint8_t speed)
+{
+    for (size_t i = 0; i < std::size(Speeds); ++i)
+        if (Speeds[i] == speed)
+            return static_cast<uint8_t>(i);
+    return 0;
+}
+
+// Each byte's ground and speed class on foot, so the grid is built by looking up each
+// cell; bytes past the last terrain code are walls.
+struct TTerrainTable {
+    TGround Ground[256];
+    uint8_t SpeedClass[256];
+};
+constexpr TTerrainTable TerrainTable = [] {
+    TTerrainTable table{};
+    for (unsigned terrain = 0; terrain < 256; ++terrain) {
+        table.Ground[terrain] = GroundOf(uint8_t(terrain));
+        table.SpeedClass[terrain] = terrain < sizeof FootSpeed ? SpeedClassOf(FootSpeed[terrain]) : 0;
+    }
+    return table;
+}();
+
 constexpr TTicks BoatTicks[2] = {TicksAtSpeed(BoatSpeed), DiagonalTicks(TicksAtSpeed(BoatSpeed))};
 
 } // namespace
 
-TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount, 0), FSpeedTicks{}
+TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount), FSpeedTicks{}
 {
     static_assert(std::size(Speeds) == std::extent_v<decltype(FSpeedTicks)>, "a row of step ticks for each speed");
     for (size_t i = 1; i < std::size(Speeds); ++i) {
         FSpeedTicks[i][0] = TicksAtSpeed(Speeds[i]);
         FSpeedTicks[i][1] = DiagonalTicks(TicksAtSpeed(Speeds[i]));
     }
-    uint8_t speedClass[256] = {};
-    for (size_t i = 0; i < std::size(Speeds); ++i)
-        speedClass[Speeds[i]] = static_cast<uint8_t>(i);
-    const auto setFootSpeed = [&](int cell, uint8_t speed) { FSpeedClass[cell] = speedClass[speed]; };
-    for (int x = 0; x < MapSize; ++x)
-        for (int y = 0; y < MapSize; ++y) {
-            const uint8_t terrain = map.Cells[x][y];
-            const int cell = CellOf(x, y);
-            FGround[cell] = GroundOf(terrain);
-            if (terrain < sizeof FootSpeed && FootSpeed[terrain])
-                setFootSpeed(cell, FootSpeed[terrain]);
-        }
+    const uint8_t* terrain = &map.Cells[0][0];
+    for (int cell = 0; cell < CellCount; ++cell) {
+        FGround[cell] = TerrainTable.Ground[terrain[cell]];
+        FSpeedClass[cell] = TerrainTable.SpeedClass[terrain[cell]];
+    }
     // A base hides a pill on its cell, so that cell drives as the base.
     if (map.Pills.Count() <= MaxObjectsPerKind)
         for (int i = 0; i < map.Pills.Count(); ++i)
@@ -105,32 +137,25 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
         for (int i = 0; i < map.Bases.Count(); ++i) {
             const int cell = CellOf(map.Base(i).X, map.Base(i).Y);
             FGround[cell] = TGround::Land;
-            setFootSpeed(cell, BaseSpeed);
+            FSpeedClass[cell] = SpeedClassOf(BaseSpeed);
         }
 
+    // Walls on a grid with a border of walls, so that steps off the map need no check.
+    constexpr int Side = MapSize + 2;
+    std::vector<uint8_t> walls(Side * Side, 1);
+    for (int x = 0; x < MapSize; ++x)
+        for (int y = 0; y < MapSize; ++y)
+            walls[(x + 1) * Side + y + 1] = FGround[CellOf(x, y)] == TGround::Wall;
     FSteps.assign(CellCount, 0);
-    const auto isWall = [this](int cell) { return FGround[cell] == TGround::Wall; };
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
-            const int cell = CellOf(x, y);
-            if (isWall(cell))
+            const uint8_t* at = &walls[(x + 1) * Side + y + 1];
+            if (*at)
                 continue;
-            // Only the grid's edge needs its bounds checked.
-            const bool inside = x > 0 && x < MapSize - 1 && y > 0 && y < MapSize - 1;
-            uint8_t steps = 0;
-            for (int k = 0; k < 8; ++k) {
-                if (!inside) {
-                    const int nx = x + StepX[k], ny = y + StepY[k];
-                    if (nx < 0 || nx >= MapSize || ny < 0 || ny >= MapSize)
-                        continue;
-                }
-                if (isWall(cell + StepOffsets[k]))
-                    continue;
-                if (IsDiagonalStep(k) && isWall(cell + StepX[k] * MapSize) && isWall(cell + StepY[k]))
-                    continue;
-                steps |= uint8_t(1u << k);
-            }
-            FSteps[cell] = steps;
+            // Bit k for step k of StepOffsets.
+            const unsigned wallsAround = at[Side] | at[-Side] << 1 | at[1] << 2 | at[-1] << 3 | at[Side + 1] << 4 |
+                                         at[Side - 1] << 5 | at[-Side + 1] << 6 | at[-Side - 1] << 7;
+            FSteps[CellOf(x, y)] = StepsBetweenWalls[wallsAround];
         }
 }
 
@@ -141,13 +166,21 @@ int TMovementGrid::StartState(int x, int y) const
 }
 
 TTravelSearch::TTravelSearch(const TMovementGrid& grid)
-    : FGrid(grid), FTime(StateCount, Unreached), FFirsts(StateCount), FFrom(StateCount), FBuckets(RingSize)
+    : FGrid(grid), FNodes(StateCount), FBucketHeads(RingSize, -1)
 {
+}
+
+int TTravelSearch::From(int state) const
+{
+    const uint16_t from = FNodes[state].From;
+    if (from == FromSource)
+        return -1;
+    return (StateCell(state) - StepOffsets[from >> 1]) * 2 + (from & 1);
 }
 
 TTicks TTravelSearch::CellTime(int cell) const
 {
-    return std::min(FTime[cell * 2], FTime[cell * 2 + 1]);
+    return std::min(FNodes[cell * 2].Time, FNodes[cell * 2 + 1].Time);
 }
 
 uint16_t TTravelSearch::CellFirsts(int cell) const
@@ -155,67 +188,83 @@ uint16_t TTravelSearch::CellFirsts(int cell) const
     const TTicks time = CellTime(cell);
     if (time == Unreached)
         return 0;
-    return (FTime[cell * 2] == time ? FFirsts[cell * 2] : 0) | (FTime[cell * 2 + 1] == time ? FFirsts[cell * 2 + 1] : 0);
+    const TNode& foot = FNodes[cell * 2];
+    const TNode& afloat = FNodes[cell * 2 + 1];
+    return (foot.Time == time ? foot.Firsts : 0) | (afloat.Time == time ? afloat.Firsts : 0);
 }
 
 void TTravelSearch::Begin(const std::vector<TSource>& sources)
 {
     // A search that stopped early reached few states: only those are cleared.
-    for (int state : FReached) {
-        FTime[state] = Unreached;
-        FFirsts[state] = 0;
-    }
-    FReached.clear();
-    for (std::vector<int>& bucket : FBuckets)
-        bucket.clear();
+    if (FEntryCount < FNodes.size() / 4)
+        for (size_t i = 0; i < FEntryCount; ++i)
+            FNodes[FEntries[i].State] = TNode{};
+    else
+        std::fill(FNodes.begin(), FNodes.end(), TNode{});
+    FEntryCount = 0;
+    std::fill(FBucketHeads.begin(), FBucketHeads.end(), -1);
     FNow = 0;
     FWaiting = 0;
     for (const TSource& source : sources) {
-        if (FTime[source.State] != 0) {
-            FReached.push_back(source.State);
-            FTime[source.State] = 0;
-            FFrom[source.State] = -1;
-            FBuckets[0].push_back(source.State);
-            ++FWaiting;
+        TNode& node = FNodes[source.State];
+        if (node.Time != 0) {
+            ReserveOffers();
+            node.Time = 0;
+            node.From = FromSource;
+            Wait(source.State, 0);
         }
-        FFirsts[source.State] |= source.Bit;
+        node.Firsts |= source.Bit;
     }
+}
+
+inline void TTravelSearch::Wait(int state, TTicks time)
+{
+    int& head = FBucketHeads[time % RingSize];
+    FEntries[FEntryCount] = {state, head};
+    head = static_cast<int>(FEntryCount++);
+    ++FWaiting;
+}
+
+void TTravelSearch::ReserveOffers()
+{
+    // A state makes at most two offers for each of its eight steps.
+    if (FEntryCount + 16 > FEntries.size())
+        FEntries.resize(std::max<size_t>(FEntries.size() * 2, 4096));
 }
 
 int TTravelSearch::Next()
 {
     while (FWaiting > 0) {
-        std::vector<int>& bucket = FBuckets[FNow % RingSize];
-        while (!bucket.empty()) {
-            const int state = bucket.back();
-            bucket.pop_back();
+        int& head = FBucketHeads[FNow % RingSize];
+        while (head >= 0) {
+            const TEntry entry = FEntries[head];
+            head = entry.Next;
             --FWaiting;
             // A state offered again sooner left its later entry behind.
-            if (FTime[state] == FNow)
-                return state;
+            if (FNodes[entry.State].Time == FNow)
+                return entry.State;
         }
         ++FNow;
     }
     return -1;
 }
 
-inline void TTravelSearch::Offer(int from, int to, TTicks time)
+inline void TTravelSearch::Offer(int from, int to, int step, TTicks time)
 {
-    if (time < FTime[to]) {
-        if (FTime[to] == Unreached)
-            FReached.push_back(to);
-        FTime[to] = time;
-        FFirsts[to] = FFirsts[from];
-        FFrom[to] = from;
-        FBuckets[time % RingSize].push_back(to);
-        ++FWaiting;
-    } else if (time == FTime[to]) {
-        FFirsts[to] |= FFirsts[from];
+    TNode& node = FNodes[to];
+    if (time < node.Time) {
+        node.Time = time;
+        node.Firsts = FNodes[from].Firsts;
+        node.From = static_cast<uint16_t>(step << 1 | (from & 1));
+        Wait(to, time);
+    } else if (time == node.Time) {
+        node.Firsts |= FNodes[from].Firsts;
     }
 }
 
 void TTravelSearch::RelaxOutward(int state)
 {
+    ReserveOffers();
     const int cell = StateCell(state);
     const bool afloat = StateAfloat(state);
     for (unsigned steps = FGrid.Steps(cell); steps; steps &= steps - 1) {
@@ -225,12 +274,13 @@ void TTravelSearch::RelaxOutward(int state)
         if (nextAfloat < 0)
             continue;
         const TTicks step = nextAfloat ? BoatTicks[IsDiagonalStep(k)] : FGrid.FootTicks(next, IsDiagonalStep(k));
-        Offer(state, next * 2 + nextAfloat, FNow + step);
+        Offer(state, next * 2 + nextAfloat, k, FNow + step);
     }
 }
 
 void TTravelSearch::RelaxInward(int state)
 {
+    ReserveOffers();
     const int cell = StateCell(state);
     const bool afloat = StateAfloat(state);
     const int ground = int(FGrid.Ground(cell));
@@ -243,9 +293,10 @@ void TTravelSearch::RelaxInward(int state)
         const int before = cell + StepOffsets[k];
         const TTicks time = IsDiagonalStep(k) ? diagonal : straight;
         const int beforeGround = int(FGrid.Ground(before));
+        // Before leads to this cell, which lies the opposite step away from it.
         if (fromFoot && CanStand[0][beforeGround])
-            Offer(state, before * 2, time);
+            Offer(state, before * 2, OppositeStep[k], time);
         if (fromBoat && CanStand[1][beforeGround])
-            Offer(state, before * 2 + 1, time);
+            Offer(state, before * 2 + 1, OppositeStep[k], time);
     }
 }

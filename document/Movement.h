@@ -69,6 +69,8 @@ constexpr int StepX[8] = {1, -1, 0, 0, 1, 1, -1, -1};
 constexpr int StepY[8] = {0, 0, 1, -1, 1, -1, 1, -1};
 constexpr int StepOffsets[8] = {MapSize, -MapSize, 1, -1, MapSize + 1, MapSize - 1, -MapSize + 1, -MapSize - 1};
 constexpr bool IsDiagonalStep(int k) { return k >= 4; }
+// The step that undoes each step.
+constexpr int OppositeStep[8] = {1, 0, 3, 2, 7, 6, 5, 4};
 
 // The ticks of a diagonal step for those of a straight one: times the square root of two.
 constexpr TTicks DiagonalTicks(TTicks straight)
@@ -97,32 +99,50 @@ public:
     template <class TSettled>
     void Run(const std::vector<TSource>& sources, TSettled settled, TDirection direction = TDirection::Outward);
 
-    TTicks Time(int state) const { return FTime[state]; }
-    uint16_t Firsts(int state) const { return FFirsts[state]; }
+    TTicks Time(int state) const { return FNodes[state].Time; }
+    uint16_t Firsts(int state) const { return FNodes[state].Firsts; }
     // The state a settled state was reached from (outward; inward, the one it leads to),
     // or -1 at a source.
-    int From(int state) const { return FFrom[state]; }
+    int From(int state) const;
     // The sooner of the cell's two states.
     TTicks CellTime(int cell) const;
     // The bits of the sources first at the cell, at its CellTime.
     uint16_t CellFirsts(int cell) const;
 
 private:
+    // One state's search data, packed so that an offer touches one cache line. From is
+    // the step k of StepOffsets that led here, times two, plus the afloat bit of the state
+    // it came from; FromSource at a source.
+    struct TNode {
+        TTicks Time = Unreached;
+        uint16_t Firsts = 0;
+        uint16_t From = 0;
+    };
+    static constexpr uint16_t FromSource = 0xffff;
+    // A waiting state in its bucket's list, newest first; Next is -1 at the end.
+    struct TEntry {
+        int State;
+        int Next;
+    };
+
     void Begin(const std::vector<TSource>& sources);
     // The next state to settle, or -1 when none is left.
     int Next();
     void RelaxOutward(int state);
     void RelaxInward(int state);
-    void Offer(int from, int to, TTicks time);
+    void Offer(int from, int to, int step, TTicks time);
+    void Wait(int state, TTicks time);
+    // Room in FEntries for the offers of one more state.
+    void ReserveOffers();
 
     const TMovementGrid& FGrid;
-    std::vector<TTicks> FTime;
-    std::vector<uint16_t> FFirsts;
-    std::vector<int> FFrom;
-    std::vector<int> FReached; // the states with a time, to clear for the next search
+    std::vector<TNode> FNodes;
     // A ring of buckets by time: every step costs fewer ticks than the ring holds, so
-    // every waiting state lies within one turn of the ring.
-    std::vector<std::vector<int>> FBuckets;
+    // every waiting state lies within one turn of the ring. Each bucket is a list through
+    // FEntries, which also names every state this search reached, to clear for the next.
+    std::vector<int> FBucketHeads;
+    std::vector<TEntry> FEntries;
+    size_t FEntryCount = 0;
     TTicks FNow = 0;
     size_t FWaiting = 0;
 };

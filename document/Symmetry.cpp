@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -28,11 +29,6 @@ bool IsOnMap(const TMapCell& cell)
 int Copies(TSymmetryMode mode)
 {
     return mode == TSymmetryMode::MirrorBothWays || mode == TSymmetryMode::QuarterTurns ? 4 : 2;
-}
-
-std::string HalfCellText(int doubled)
-{
-    return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
 }
 
 // Land cells among eight terrain codes in a word whose codes equal those of
@@ -99,7 +95,7 @@ public:
     uint8_t At(const TMapCell& cell) const { return FRows[cell.Y][cell.X]; }
 
     // The land cells in columns left..right of rows top..bottom of which every image holds the same terrain.
-    int Matching(const std::vector<TSymmetryImage>& images, const TSymmetryCentre& centre, int left, int top,
+    int Matching(const TUpToThree<TSymmetryImage>& images, const TSymmetryCentre& centre, int left, int top,
                  int right, int bottom) const
     {
         int matching = 0;
@@ -230,7 +226,7 @@ private:
     std::vector<uint8_t> FKinds = std::vector<uint8_t>(MapSize * MapSize);
 };
 
-bool LandMatches(const TTerrainLines& terrain, const std::vector<TSymmetryImage>& images,
+bool LandMatches(const TTerrainLines& terrain, const TUpToThree<TSymmetryImage>& images,
                  const TSymmetryCentre& centre, const TMapCell& cell)
 {
     const uint8_t code = terrain.At(cell);
@@ -242,7 +238,7 @@ bool LandMatches(const TTerrainLines& terrain, const std::vector<TSymmetryImage>
     return true;
 }
 
-bool ObjectMatches(const TObjectCells& objects, const std::vector<TSymmetryImage>& images,
+bool ObjectMatches(const TObjectCells& objects, const TUpToThree<TSymmetryImage>& images,
                    const TSymmetryCentre& centre, const TObjectCells::TObject& object)
 {
     for (const TSymmetryImage image : images) {
@@ -258,7 +254,7 @@ bool ObjectMatches(const TObjectCells& objects, const std::vector<TSymmetryImage
 // measured once, at its cell right of and below the centre, and counted with its size.
 int MatchingLand(const TTerrainLines& terrain, TSymmetryMode mode, const TSymmetryCentre& centre)
 {
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     const auto region = [&](int left, int top, int right, int bottom) {
         return terrain.Matching(images, centre, left, top, right, bottom);
     };
@@ -292,7 +288,7 @@ int MatchingLand(const TTerrainLines& terrain, TSymmetryMode mode, const TSymmet
 TSymmetryScore Score(const TTerrainLines& terrain, const TObjectCells& objects, TSymmetryMode mode,
                      const TSymmetryCentre& centre, int matchingLand)
 {
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     TSymmetryScore score{mode, centre, terrain.LandCells(), matchingLand,
                          static_cast<int>(objects.Objects().size()), 0};
     for (const TObjectCells::TObject& object : objects.Objects())
@@ -382,12 +378,17 @@ std::string_view SymmetryModeCode(TSymmetryMode mode)
     return "";
 }
 
+std::string HalfCellText(int doubled)
+{
+    return std::to_string(doubled / 2) + (doubled % 2 ? ".5" : "");
+}
+
 std::string SymmetryCentreText(const TSymmetryCentre& centre)
 {
     return "(" + HalfCellText(centre.DoubledX) + ", " + HalfCellText(centre.DoubledY) + ")";
 }
 
-std::vector<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre)
+TUpToThree<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre)
 {
     switch (mode) {
     case TSymmetryMode::Off:
@@ -446,17 +447,26 @@ uint8_t ImageDirection(TSymmetryImage image, uint8_t direction)
     return direction;
 }
 
-std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+TUpToThree<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
 {
-    std::vector<TPartner> partners;
+    TUpToThree<TPartner> partners;
     for (const TSymmetryImage image : ImagesOf(mode, centre)) {
         const TMapCell partner = ImageOf(image, centre, cell);
         const bool known = partner == cell || std::any_of(partners.begin(), partners.end(), [&](const TPartner& p) {
                                return p.Cell == partner;
                            });
-        if (!known && IsEditable(partner.X, partner.Y))
+        if (!known)
             partners.push_back({partner, image});
     }
+    return partners;
+}
+
+TUpToThree<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell)
+{
+    TUpToThree<TPartner> partners;
+    for (const TPartner& partner : PartnersOf(mode, centre, cell))
+        if (IsEditable(partner.Cell.X, partner.Cell.Y))
+            partners.push_back(partner);
     return partners;
 }
 
@@ -468,6 +478,21 @@ double TSymmetryScore::LandPercent() const
 double TSymmetryScore::ObjectPercent() const
 {
     return Objects == 0 ? 100.0 : 100.0 * MatchingObjects / Objects;
+}
+
+std::string PercentText(double percent)
+{
+    const long tenths = static_cast<long>(std::floor(percent * 10 + 1e-9));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0)
+        text += "." + std::to_string(tenths % 10);
+    return text + " %";
+}
+
+std::string SymmetryScoreText(const TSymmetryScore& score)
+{
+    return std::string(SymmetryModeName(score.Mode)) + " about " + SymmetryCentreText(score.Centre) + ", " +
+           PercentText(score.LandPercent());
 }
 
 TSymmetryScore ScoreSymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre)
@@ -547,7 +572,7 @@ TAsymmetry FindAsymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCen
 {
     const TTerrainLines terrain(map);
     const TObjectCells objects(map);
-    const std::vector<TSymmetryImage> images = ImagesOf(mode, centre);
+    const TUpToThree<TSymmetryImage> images = ImagesOf(mode, centre);
     TAsymmetry found;
     terrain.ForEachLandCell([&](const TMapCell& cell) {
         if (!LandMatches(terrain, images, centre, cell))

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +46,18 @@ struct TSymmetryCentre {
     bool operator!=(const TSymmetryCentre& other) const { return !(*this == other); }
 };
 
+// A mode about a centre: what the open document mirrors its edits by.
+struct TSymmetry {
+    TSymmetryMode Mode = TSymmetryMode::Off;
+    TSymmetryCentre Centre;
+
+    bool IsOn() const { return Mode != TSymmetryMode::Off; }
+    bool operator==(const TSymmetry& other) const { return Mode == other.Mode && Centre == other.Centre; }
+    bool operator!=(const TSymmetry& other) const { return !(*this == other); }
+};
+
+// "127.5", "128": a doubled half-cell coordinate as a number.
+std::string HalfCellText(int doubled);
 // "(127.5, 128)".
 std::string SymmetryCentreText(const TSymmetryCentre& centre);
 
@@ -51,6 +67,33 @@ struct TMapCell {
 
     bool operator==(const TMapCell& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const TMapCell& other) const { return !(*this == other); }
+};
+
+// At most three items, kept in place: no mode makes more than three images of a cell,
+// and a brush stroke asks for them at every cell it paints.
+template <typename T>
+class TUpToThree {
+public:
+    TUpToThree() = default;
+    TUpToThree(std::initializer_list<T> items)
+    {
+        for (const T& item : items)
+            push_back(item);
+    }
+    void push_back(const T& item) { FItems[FCount++] = item; }
+    const T* begin() const { return FItems.data(); }
+    const T* end() const { return FItems.data() + FCount; }
+    size_t size() const { return FCount; }
+    bool empty() const { return FCount == 0; }
+    const T& operator[](size_t i) const { return FItems[i]; }
+    bool operator==(const TUpToThree& other) const
+    {
+        return FCount == other.FCount && std::equal(begin(), end(), other.begin());
+    }
+
+private:
+    std::array<T, 3> FItems{};
+    size_t FCount = 0;
 };
 
 // One way a cell is carried onto a partner. The turns are anticlockwise as
@@ -65,7 +108,7 @@ enum class TSymmetryImage : uint8_t {
 
 // The images a mode makes of each cell, the cell itself not counted; none for Off.
 // Under Quarter Turns about a centre that does not allow them, only the half turn.
-std::vector<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre);
+TUpToThree<TSymmetryImage> ImagesOf(TSymmetryMode mode, const TSymmetryCentre& centre);
 // Possibly beyond the grid.
 TMapCell ImageOf(TSymmetryImage image, const TSymmetryCentre& centre, const TMapCell& cell);
 // A start's direction (0 to 15, d x 22.5 degrees anticlockwise from +X) on the partner.
@@ -75,9 +118,11 @@ struct TPartner {
     TMapCell Cell;
     TSymmetryImage Image;
 };
+// Every image of cell but the cell itself, each once, possibly beyond the grid.
+TUpToThree<TPartner> PartnersOf(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
 // The partner cells an edit of cell reaches: each inside the editable area,
 // each once, the cell itself left out.
-std::vector<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
+TUpToThree<TPartner> EditablePartners(TSymmetryMode mode, const TSymmetryCentre& centre, const TMapCell& cell);
 
 // How well a map keeps a mode about a centre. A land cell (any but Deep Sea)
 // matches when every image of it lies on the grid and holds the same terrain,
@@ -94,6 +139,11 @@ struct TSymmetryScore {
     double LandPercent() const;
     double ObjectPercent() const;
 };
+
+// "99.6 %", "100 %": rounded down to a tenth, so that only a full match reads 100.
+std::string PercentText(double percent);
+// "Half Turn about (127.5, 128), 99.6 %": the mode, its centre and its share of matching land.
+std::string SymmetryScoreText(const TSymmetryScore& score);
 
 TSymmetryScore ScoreSymmetry(const TMap& map, TSymmetryMode mode, const TSymmetryCentre& centre);
 // Every mode but Off with its best centre, best first: by matching land, then

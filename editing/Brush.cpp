@@ -6,8 +6,17 @@ void TBrushStroke::PaintCell(TMap& map, int x, int y, TEditResult& result)
 {
     if (!IsEditable(x, y) || FPainted[x * MapSize + y])
         return;
-    FPainted[x * MapSize + y] = true;
     const uint8_t code = PaintedCode(map.Cells[x][y], FChoice);
+    WriteCell(map, x, y, code, result);
+    if (FSymmetry.IsOn())
+        for (const TPartner& partner : EditablePartners(FSymmetry.Mode, FSymmetry.Centre, {x, y}))
+            if (!FPainted[partner.Cell.X * MapSize + partner.Cell.Y])
+                WriteCell(map, partner.Cell.X, partner.Cell.Y, code, result);
+}
+
+void TBrushStroke::WriteCell(TMap& map, int x, int y, uint8_t code, TEditResult& result)
+{
+    FPainted[x * MapSize + y] = true;
     if (code == map.Cells[x][y])
         return;
     map.Cells[x][y] = code;

@@ -10,6 +10,7 @@
 #include "Clipboard.h"
 #include "FlipRotate.h"
 #include "MapView.h"
+#include "Partners.h"
 #include "TerrainPaint.h"
 #include "main.h"
 
@@ -31,7 +32,10 @@ void TMainForm::miEditSelectAllClick()
 
 void TMainForm::miEditClearClick()
 {
-    Document.Apply("Clear", [this](TMap& map) { return ClearSelection(map, Document.Selection()); });
+    Document.Apply("Clear", [this](TMap& map) {
+        const TGridRect selection = Document.Selection();
+        return WithPartners(map, Document.Symmetry(), selection, ClearSelection(map, selection));
+    });
 }
 
 void TMainForm::miEditCentreMapClick()
@@ -48,7 +52,9 @@ void TMainForm::miEditCopyClick(QObject* sender)
         TCopyResult copied = CopySelection(map, Document.Selection(), cut);
         QGuiApplication::clipboard()->setText(
             QString::fromLatin1(copied.Text.data(), static_cast<qsizetype>(copied.Text.size())));
-        return std::move(copied.Edit);
+        if (!cut)
+            return std::move(copied.Edit);
+        return WithPartners(map, Document.Symmetry(), Document.Selection(), std::move(copied.Edit));
     });
 }
 
@@ -56,7 +62,11 @@ void TMainForm::miEditPasteClick()
 {
     const QByteArray text = QGuiApplication::clipboard()->text().toLatin1();
     Document.Apply("Paste", [&](TMap& map) {
-        return PasteText(map, Document.Selection(), std::string_view(text.constData(), text.size()));
+        TEditResult pasted = PasteText(map, Document.Selection(), std::string_view(text.constData(), text.size()));
+        if (!pasted.Selection)
+            return pasted;
+        const TGridRect block = *pasted.Selection;
+        return WithPartners(map, Document.Symmetry(), block, std::move(pasted));
     });
 }
 

@@ -12,6 +12,7 @@
 #include "PaletteChoice.h"
 #include "PointerPreviewOverlays.h"
 #include "SelectTool.h"
+#include "SymmetryCommands.h"
 #include "ToolCursors.h"
 #include "ToolsMenu.h"
 #include "main.h"
@@ -70,6 +71,7 @@ void TMainForm::BuildTools()
     const auto outlineChanged = [this, showCursor](const std::optional<TGridRect>&,
                                                    const std::optional<TGridRect>& after) {
         grdTiles->ShowOutline(after);
+        Symmetry->ShowDragOutline(after);
         showCursor();
     };
     const TToolContext context{Document, [this] { ChooseSelectTool(); }, outlineChanged};

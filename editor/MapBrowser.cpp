@@ -24,6 +24,7 @@
 #include "MapCardDelegate.h"
 #include "Prompts.h"
 #include "Thumbnail.h"
+#include "ThumbnailName.h"
 
 namespace {
 
@@ -214,16 +215,20 @@ void TMapBrowser::ShowContextMenu(const QPoint& at)
 void TMapBrowser::ExportPicture(const TMapCard& card)
 {
     TPrompts::TFileDialogSettings settings;
-    settings.Filters = QStringList{"BMP File (*.bmp)", "Jpg File (*.jpg)"};
-    settings.DefaultSuffix = "bmp";
+    settings.Filters = ThumbnailSaveFilters();
     settings.FileName = QFileInfo(card.Path).completeBaseName();
     settings.Folder = QFileInfo(card.Path).absolutePath();
     const std::optional<TPrompts::TFileChoice> choice = FPrompts.SaveFile(this, settings);
     if (!choice)
         return;
+    const TThumbnailTarget target =
+        ThumbnailTarget(QFile::encodeName(choice->Path).toStdString(), choice->FilterIndex);
+    if (target.Format == nullptr) {
+        FPrompts.Error(this, windowTitle(), QString::fromStdString(target.Refusal()));
+        return;
+    }
     try {
-        SaveThumbnail(card.Thumbnail(), QFile::encodeName(choice->Path).toStdString(),
-                      choice->FilterIndex == 1 ? TImageFormat::Jpeg : TImageFormat::Bmp);
+        SaveThumbnail(card.Thumbnail(), target.Path, *target.Format);
     } catch (const std::exception& error) {
         ReportUncaughtError(FPrompts, this, error);
     }

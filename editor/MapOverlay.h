@@ -8,6 +8,10 @@
 class QPainter;
 class TMapOverlay;
 
+// The cells on a rectangle's edge, where an outline of it is drawn: a large
+// rectangle costs four strips of cells, not all it holds.
+QRegion EdgeCells(const QRect& cells);
+
 // What an overlay is shown by: it repaints cells when the overlay changes.
 class TOverlayHost {
 public:

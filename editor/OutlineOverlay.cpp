@@ -11,14 +11,7 @@ void TOutlineOverlay::Show(const std::optional<TGridRect>& outline)
 
 QRegion TOutlineOverlay::Covers() const
 {
-    if (!FOutline)
-        return {};
-    const QRect all = CellsRect(*FOutline);
-    QRegion edge;
-    for (const QRect& strip : {QRect(all.topLeft(), QSize(all.width(), 1)), QRect(all.bottomLeft(), QSize(all.width(), 1)),
-                               QRect(all.topLeft(), QSize(1, all.height())), QRect(all.topRight(), QSize(1, all.height()))})
-        edge += strip;
-    return edge;
+    return FOutline ? EdgeCells(CellsRect(*FOutline)) : QRegion();
 }
 
 void TOutlineOverlay::Paint(QPainter& painter, const TViewMapping& mapping, const QRect&) const

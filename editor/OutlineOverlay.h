@@ -16,7 +16,6 @@ public:
     const std::optional<TGridRect>& Outline() const { return FOutline; }
     void Show(const std::optional<TGridRect>& outline);
 
-    // Only the edge: a large block costs four strips of cells, not the whole block.
     QRegion Covers() const override;
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 

@@ -18,6 +18,7 @@
 #include "Prompts.h"
 #include "Settings.h"
 #include "StatusPanels.h"
+#include "SymmetryCommands.h"
 #include "ZoomActions.h"
 #include "aboutD.h"
 
@@ -36,6 +37,7 @@ TMainForm::TMainForm(TPrompts& prompts, QWidget* parent)
     windowFont.setPixelSize(14);
     setFont(windowFont);
     BuildLayout();
+    Symmetry = std::make_unique<TSymmetryCommands>(*this, FPrompts, [this] { FDriver.Cancel(); });
     BuildTools();
     ConnectDocument();
     ConnectHandlers();

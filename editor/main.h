@@ -27,6 +27,7 @@ class TMapView;
 class TOverview;
 class TPrompts;
 class TStatusPanels;
+class TSymmetryCommands;
 
 // The main window: shows the open document in the map view and the panels beside it, and
 // offers every command through the tool strip and the menus. The document owns the map
@@ -131,6 +132,7 @@ public:
     QDockWidget* OverviewDock = nullptr;
     TOverview* Overview = nullptr;
     TCheckPanel* CheckPanel = nullptr;
+    std::unique_ptr<TSymmetryCommands> Symmetry;
     // Made the first time it is asked for.
     TMapBrowser* Browser = nullptr;
     TBalanceView* Balance = nullptr;
@@ -176,6 +178,7 @@ private:
     void SaveSettings() const;
     // Moves the whole frame onto the screen's available area, shrinking it where it is larger.
     void KeepOnScreen();
+    void FitOnScreen(QWidget& window) const;
     // A map opened or saved heads the recent files.
     void RememberFile(const QString& name);
     void ShowRecentFiles();

@@ -21,7 +21,11 @@ TEditSession::TEditSession(TMapDocument& document)
       FModifiedBefore(document.Modified())
 {
     FDocument.FSession = this;
-    FDocument.FRemovedObjects = {};
+    // The last edit's note ends here, so that an edit removing as many objects again is told too.
+    if (FDocument.FRemovedObjects.Total() != 0) {
+        FDocument.FRemovedObjects = {};
+        emit FDocument.StatusChanged();
+    }
 }
 
 TEditSession::~TEditSession()

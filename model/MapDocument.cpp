@@ -168,9 +168,19 @@ void TMapDocument::Replace(TMap map, const QString& fileName)
     const bool modifiedBefore = FModified;
     FModified = false;
     FFileName = fileName;
+    FSymmetry = {};
     emit DocumentReplaced();
+    emit SymmetryChanged(FSymmetry);
     emit FileNameChanged(FFileName);
     Announce({}, FSelection, modifiedBefore, true);
+}
+
+void TMapDocument::SetSymmetry(const TSymmetry& symmetry)
+{
+    if (symmetry == FSymmetry)
+        return;
+    FSymmetry = symmetry;
+    emit SymmetryChanged(FSymmetry);
 }
 
 void TMapDocument::SetFileName(const QString& name)

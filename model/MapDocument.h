@@ -12,6 +12,7 @@
 #include "Map.h"
 #include "ObjectRule.h"
 #include "Selection.h"
+#include "Symmetry.h"
 
 class TEditSession;
 class TMapChange;
@@ -67,6 +68,10 @@ public:
     // selection, the signals) and, when the map changed, becomes a step named stepName.
     // A command that throws leaves the document as it was. False when refused.
     bool Apply(const QString& stepName, const TCommand& command);
+    // The mode and centre that edits are mirrored by. They belong to the open document,
+    // not to the file: a new or replaced document starts with symmetry off.
+    const TSymmetry& Symmetry() const { return FSymmetry; }
+    void SetSymmetry(const TSymmetry& symmetry);
     // The objects the edit under way, or the last one, removed because their terrain cannot
     // carry them; none after an undo, a redo or a load.
     const TRemovedObjects& RemovedObjects() const { return FRemovedObjects; }
@@ -95,6 +100,7 @@ signals:
     void StatusChanged();
     // A command was refused and changed nothing; reason says why, in one sentence.
     void Refused(const QString& reason);
+    void SymmetryChanged(const TSymmetry& symmetry);
 
 private:
     friend class TEditSession;
@@ -120,6 +126,7 @@ private:
     QString FFileName;
     bool FModified = false;
     TSelection FSelection;
+    TSymmetry FSymmetry;
     TRemovedObjects FRemovedObjects;
     bool FRangeSelect = true;
     TEditSession* FSession = nullptr;

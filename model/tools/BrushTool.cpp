@@ -8,7 +8,7 @@ QString TBrushTool::StatusText() const
 void TBrushTool::Begin(const QPoint& cell)
 {
     FSession.emplace(Document());
-    FStroke.emplace(PaintChoice());
+    FStroke.emplace(PaintChoice(), Document().Symmetry());
     PaintTo(cell);
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "MapDocument.h"
+#include "Partners.h"
 
 TDrawTool::TDrawTool(TToolContext context, std::function<TPaintChoice()> paintChoice)
     : TSelectingTool(std::move(context)), FPaintChoice(std::move(paintChoice))
@@ -19,5 +20,8 @@ void TDrawTool::Act()
     const TPaintChoice choice = FPaintChoice();
     TMapDocument& document = Document();
     document.Apply(choice == TPaintChoice::MineToggle ? "Mine" : "Paint",
-                   [&](TMap& map) { return PaintSelection(map, document.Selection(), choice); });
+                   [&](TMap& map) {
+                       const TGridRect cells = EditablePart(document.Selection());
+                       return WithPartners(map, document.Symmetry(), cells, PaintSelection(map, cells, choice));
+                   });
 }

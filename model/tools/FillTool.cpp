@@ -2,6 +2,7 @@
 
 #include "Fill.h"
 #include "MapDocument.h"
+#include "Partners.h"
 
 QString TFillTool::StatusText() const
 {
@@ -11,7 +12,8 @@ QString TFillTool::StatusText() const
 void TFillTool::Finish(const QPoint& cell)
 {
     const TPaintChoice choice = PaintChoice();
-    Document().Apply("Fill", [&](TMap& map) { return FillRegion(map, cell.x(), cell.y(), choice); });
+    const TSymmetry& symmetry = Document().Symmetry();
+    Document().Apply("Fill", [&](TMap& map) { return FillWithPartners(map, symmetry, cell.x(), cell.y(), choice); });
 }
 
 TPointerPreview TFillTool::Preview(const QPoint& cell) const

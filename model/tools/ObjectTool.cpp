@@ -4,6 +4,7 @@
 
 #include "MapDocument.h"
 #include "Objects.h"
+#include "Partners.h"
 
 namespace {
 
@@ -44,5 +45,7 @@ void TObjectTool::Act()
     const TObjectCommands& commands = CommandsFor(FKind);
     const bool removing = (Document().Map().*commands.Find)(x, y) >= 0;
     Document().Apply(QString(removing ? "Remove %1" : "Place %1").arg(commands.Kind),
-                     [&](TMap& map) { return commands.Toggle(map, x, y); });
+                     [&](TMap& map) {
+                         return ToggleWithPartners(map, Document().Symmetry(), x, y, commands.Toggle);
+                     });
 }

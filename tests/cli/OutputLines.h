@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Commands.h"
+
 // A command's output split at its line ends, the ends dropped.
 inline std::vector<std::string> Lines(const std::string& text)
 {
@@ -12,4 +14,20 @@ inline std::vector<std::string> Lines(const std::string& text)
     for (std::string line; std::getline(in, line);)
         lines.push_back(line);
     return lines;
+}
+
+// What one run of gridmoor-map gave: its status and both streams.
+struct TCommandRun {
+    int Status;
+    std::string Out, Err;
+};
+
+// Runs gridmoor-map in-process with the command word and then args.
+inline TCommandRun RunCommand(const std::string& command, const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    std::vector<std::string> words{command};
+    words.insert(words.end(), args.begin(), args.end());
+    const int status = RunGridmoorMap(words, out, err);
+    return {status, out.str(), err.str()};
 }

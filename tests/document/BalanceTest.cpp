@@ -10,6 +10,7 @@
 #include "Balance.h"
 #include "MapCheck.h"
 #include "MapFixtures.h"
+#include "RealMaps.h"
 
 namespace fs = std::filesystem;
 
@@ -198,17 +199,6 @@ TEST(Balance, RouteToTheNearestBaseAndTheTravelTimes)
     EXPECT_EQ(travel.Farthest, 4 * TicksPerRoadCell);
 }
 
-std::vector<fs::path> RealMaps()
-{
-    const fs::path folder = GRIDMOOR_REAL_MAPS;
-    std::vector<fs::path> maps;
-    if (fs::is_directory(folder))
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".map")
-                maps.push_back(entry.path());
-    return maps;
-}
-
 // The map's left half and its mirror image on the right, with up to eight objects of each
 // kind from the left and their images, so the game keeps them all.
 TMap MirroredLeftHalf(const TMap& source)
@@ -238,9 +228,9 @@ TMap MirroredLeftHalf(const TMap& source)
 
 TEST(BalanceOnRealMaps, StartsThatMirrorEachOtherGetEqualFigures)
 {
-    const std::vector<fs::path> maps = RealMaps();
+    const std::vector<fs::path> maps = RealMapFiles();
     if (maps.empty())
-        GTEST_SKIP() << "no real maps in " << GRIDMOOR_REAL_MAPS;
+        GTEST_SKIP() << "no real maps in " << RealMapsFolder();
     for (const fs::path& path : maps) {
         SCOPED_TRACE(path.filename().string());
         TMap source;
@@ -262,7 +252,7 @@ TEST(BalanceOnRealMaps, StartsThatMirrorEachOtherGetEqualFigures)
 // The published map whose starts stand in quarter turns of each other about the centre.
 TEST(BalanceOnRealMaps, QuarterTurnsOfBaringiGetEqualFigures)
 {
-    const fs::path path = fs::path(GRIDMOOR_REAL_MAPS) / "Baringi.map";
+    const fs::path path = RealMapsFolder() / "Baringi.map";
     if (!fs::exists(path))
         GTEST_SKIP() << "no " << path;
     TMap map;

@@ -8,6 +8,7 @@
 #include "Map.h"
 #include "MapCheck.h"
 #include "MapFixtures.h"
+#include "RealMaps.h"
 
 namespace fs = std::filesystem;
 
@@ -202,14 +203,9 @@ TEST(MapCheck, FindingsComeErrorsFirstThenByRowAndColumn)
 // Every real map loads in the game, so none may give an error.
 TEST(MapCheck, RealMapsGiveNoErrors)
 {
-    const fs::path folder = GRIDMOOR_REAL_MAPS;
-    std::vector<fs::path> maps;
-    if (fs::is_directory(folder))
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
-            if (entry.path().extension() == ".map")
-                maps.push_back(entry.path());
+    const std::vector<fs::path> maps = RealMapFiles();
     if (maps.empty())
-        GTEST_SKIP() << "no real maps in " << folder;
+        GTEST_SKIP() << "no real maps in " << RealMapsFolder();
     for (const fs::path& path : maps) {
         SCOPED_TRACE(path.filename().string());
         TMap map;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "MapFixtures.h"
+#include "RealMaps.h"
 #include "Symmetry.h"
 
 namespace {
@@ -191,11 +192,16 @@ TEST(SymmetryTest, TextsForMenusAndScripts)
     EXPECT_EQ(SymmetryModeName(Mode::HalfTurn), "Half Turn");
     EXPECT_EQ(SymmetryModeCode(Mode::QuarterTurns), "quarter-turns");
     EXPECT_EQ(SymmetryCentreText({255, 256}), "(127.5, 128)");
+    TSymmetryScore score{Mode::HalfTurn, {255, 256}, 1000, 996, 0, 0};
+    EXPECT_EQ(SymmetryScoreText(score), "Half Turn about (127.5, 128), 99.6 %");
+    score.MatchingLand = 999;
+    EXPECT_EQ(PercentText(score.LandPercent()), "99.9 %") << "never 100 unless all match";
+    EXPECT_EQ(PercentText(100), "100 %");
 }
 
 TEST(SymmetryTest, PublishedMaps)
 {
-    const fs::path folder = GRIDMOOR_REAL_MAPS;
+    const fs::path folder = RealMapsFolder();
     if (!fs::exists(folder / "Forest Rig.map"))
         GTEST_SKIP() << "no real maps in " << folder;
     const auto best = [&](const char* name) {

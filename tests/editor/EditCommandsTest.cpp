@@ -295,4 +295,22 @@ TEST_F(TEditCommandsTest, AnEditRemovesOnlyTheObjectsItTouchesAndSaysSo)
     EXPECT_EQ(Form.StatusBar->Message(), "") << "the note goes with the edit it tells of";
 }
 
+TEST_F(TEditCommandsTest, EachEditThatRemovesAnObjectSaysSoEvenWithTheSameWords)
+{
+    ChangeMap([](TMap& map) {
+        AddPill(map, 60, 60);
+        AddPill(map, 70, 70);
+        map.Cells[60][60] = map.Cells[70][70] = Grass;
+    });
+    Select({60, 60, 60, 60});
+    ApplyTool(Form.Tools.sbDeepSea);
+    ASSERT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
+    Form.StatusBar->clearMessage(); // as when its few seconds are over
+
+    Select({70, 70, 70, 70});
+    ApplyTool(Form.Tools.sbDeepSea);
+    EXPECT_EQ(Map().Pills.Count(), 0);
+    EXPECT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
+}
+
 } // namespace

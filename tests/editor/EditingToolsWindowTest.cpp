@@ -7,9 +7,6 @@ namespace {
 // Brush, Fill and moving a block, driven through the map view as a user drives them.
 class TEditingToolsWindowTest : public TMainFormTest {
 protected:
-    void Press(int x, int y) { QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
-    void MoveTo(int x, int y) { QTest::mouseMove(Viewport(), CellCentre(x, y)); }
-    void Release(int x, int y) { QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
     QString LastStep() const { return Form.Document.History().undoText(); }
 };
 

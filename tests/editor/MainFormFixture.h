@@ -75,6 +75,11 @@ protected:
         Edit([](TMap&) {});
     }
 
+    // The left button on the map view, as a user drives it, over the cell's centre.
+    void Press(int x, int y) { QTest::mousePress(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
+    void MoveTo(int x, int y) { QTest::mouseMove(Viewport(), CellCentre(x, y)); }
+    void Release(int x, int y) { QTest::mouseRelease(Viewport(), Qt::LeftButton, {}, CellCentre(x, y)); }
+
     // A middle-button click on the map leaves the selection as it is, and then does what
     // a left click would with it.
     void ClickOverSelection() { QTest::mouseClick(Viewport(), Qt::MiddleButton, {}, Viewport()->rect().center()); }

@@ -17,7 +17,6 @@ protected:
     {
         QTest::mousePress(Viewport(), button, modifiers, CellCentre(x, y));
     }
-    void MoveTo(int x, int y) { QTest::mouseMove(Viewport(), CellCentre(x, y)); }
     void Release(Qt::MouseButton button, int x, int y)
     {
         QTest::mouseRelease(Viewport(), button, Qt::NoModifier, CellCentre(x, y));
