@@ -187,11 +187,11 @@ void TStatusPanels::PlaceMessage()
     FMessage->raise();
 }
 
-void TStatusPanels::ShowMessage(const QString& message)
+void TStatusPanels::ShowMessage(const QString& message, int milliseconds)
 {
     FMessage->setText(message);
     FMessage->setAutoFillBackground(true);
-    FMessageTimer->start(SentenceMilliseconds);
+    FMessageTimer->start(milliseconds);
 }
 
 void TStatusPanels::ClearMessage()
@@ -218,7 +218,7 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
         ClearMessage();
     FNote = note;
     if (!note.isEmpty())
-        ShowMessage(note);
+        ShowMessage(note, SentenceMilliseconds);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -244,5 +244,5 @@ QString TStatusPanels::PanelText(int panel) const
 void TStatusPanels::ShowRefusal(const QString& reason)
 {
     if (!reason.isEmpty())
-        ShowMessage(reason);
+        ShowMessage(reason, SentenceMilliseconds);
 }

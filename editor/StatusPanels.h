@@ -32,7 +32,10 @@ public:
     // Why an edit was refused, for a few seconds over the selection, counts and Modified panels.
     void ShowRefusal(const QString& reason);
     QString PanelText(int panel) const;
-    // The note or refusal shown over the first three panels; empty when none is.
+    // A sentence over the first three panels for milliseconds, then the panels again.
+    void ShowMessage(const QString& message, int milliseconds);
+    void ClearMessage();
+    // The sentence shown over the first three panels; empty when none is.
     QString Message() const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
 
@@ -42,8 +45,6 @@ protected:
 
 private:
     void FitToFont();
-    void ShowMessage(const QString& message);
-    void ClearMessage();
     void PlaceMessage();
 
     std::array<QLabel*, 5> FPanels;

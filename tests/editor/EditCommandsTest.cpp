@@ -304,13 +304,13 @@ TEST_F(TEditCommandsTest, EachEditThatRemovesAnObjectSaysSoEvenWithTheSameWords)
     });
     Select({60, 60, 60, 60});
     ApplyTool(Form.Tools.sbDeepSea);
-    ASSERT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
-    Form.StatusBar->clearMessage(); // as when its few seconds are over
+    ASSERT_EQ(Form.StatusBar->Message(), "1 pill removed: its terrain cannot carry it");
+    Form.StatusBar->ClearMessage(); // as when its few seconds are over
 
     Select({70, 70, 70, 70});
     ApplyTool(Form.Tools.sbDeepSea);
     EXPECT_EQ(Map().Pills.Count(), 0);
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
+    EXPECT_EQ(Form.StatusBar->Message(), "1 pill removed: its terrain cannot carry it");
 }
 
 } // namespace
