@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLayout>
+#include <QTimer>
 
 #include "GridRect.h"
 #include "Map.h"
@@ -113,13 +115,25 @@ QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
-    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignLeft),
+    FModifiedFrame = new QFrame(this);
+    FModifiedFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* modifiedMark = new QLabel(FModifiedFrame);
+    modifiedMark->setTextFormat(Qt::PlainText);
+    modifiedMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), modifiedMark,
                AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
     addWidget(FPanels[SelectionPanel]);
     addWidget(FPanels[CountsPanel]);
-    addWidget(FPanels[ModifiedPanel], 1);
+    addWidget(FModifiedFrame, 1);
     addPermanentWidget(FPanels[PointerPanel]);
     addPermanentWidget(FPanels[ZoomPanel]);
+    FMessage = new QLabel(this);
+    FMessage->setTextFormat(Qt::PlainText);
+    FMessage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    FMessage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    FMessageTimer = new QTimer(this);
+    FMessageTimer->setSingleShot(true);
+    connect(FMessageTimer, &QTimer::timeout, this, &TStatusPanels::ClearMessage);
     FitToFont();
 }
 
@@ -138,7 +152,6 @@ void TStatusPanels::FitToFont()
     FPanels[SelectionPanel]->setFixedWidth(WidthFor(*FPanels[SelectionPanel], {widestSelection}));
     FPanels[CountsPanel]->setFixedWidth(WidthFor(*FPanels[CountsPanel], {widestCounts}));
     const QStringList pointerTexts = PointerTexts(number);
-    FPanels[ModifiedPanel]->setMinimumWidth(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}));
     FPanels[PointerPanel]->setFixedWidth(WidthFor(*FPanels[PointerPanel], pointerTexts));
     FPanels[ZoomPanel]->setFixedWidth(WidthFor(*FPanels[ZoomPanel], ZoomTexts()));
     setFixedHeight(BarHeightFor(*FPanels[0], QStringList{widestSelection, widestCounts, ModifiedMark} + pointerTexts +
@@ -148,6 +161,49 @@ void TStatusPanels::FitToFont()
     // in both directions, at the height the bar gives them, these ask nothing.
     for (const int panel : {SelectionPanel, CountsPanel, PointerPanel, ZoomPanel})
         FPanels[panel]->setFixedHeight(height() - BarPadding);
+    const int frame = FModifiedFrame->frameWidth();
+    FModifiedFrame->setFixedHeight(height() - BarPadding);
+    FPanels[ModifiedPanel]->setFixedSize(WidthFor(*FPanels[ModifiedPanel], {ModifiedMark}),
+                                         FModifiedFrame->height() - 2 * frame);
+    FPanels[ModifiedPanel]->move(frame, frame);
+    FModifiedFrame->setMinimumWidth(FPanels[ModifiedPanel]->width() + 2 * frame);
+    PlaceMessage();
+}
+
+void TStatusPanels::resizeEvent(QResizeEvent* event)
+{
+    QStatusBar::resizeEvent(event);
+    PlaceMessage();
+}
+
+// Over the first three panels, as laid out once the bar has its width. Fixed in both
+// directions, a new text asks no layout.
+void TStatusPanels::PlaceMessage()
+{
+    layout()->activate();
+    const QRect area = FPanels[SelectionPanel]->geometry() | FModifiedFrame->geometry();
+    FMessage->setFixedSize(area.size());
+    FMessage->move(area.topLeft());
+    FMessage->raise();
+}
+
+void TStatusPanels::ShowMessage(const QString& message, int milliseconds)
+{
+    FMessage->setText(message);
+    FMessage->setAutoFillBackground(true);
+    FMessageTimer->start(milliseconds);
+}
+
+void TStatusPanels::ClearMessage()
+{
+    FMessageTimer->stop();
+    FMessage->clear();
+    FMessage->setAutoFillBackground(false);
+}
+
+QString TStatusPanels::Message() const
+{
+    return FMessage->text();
 }
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)
@@ -158,11 +214,11 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
     if (note == FNote)
         return;
     // Only the note itself is taken away, not a refusal shown since.
-    if (note.isEmpty() && currentMessage() == FNote)
-        clearMessage();
+    if (note.isEmpty() && Message() == FNote)
+        ClearMessage();
     FNote = note;
     if (!note.isEmpty())
-        showMessage(note, SentenceMilliseconds);
+        ShowMessage(note, SentenceMilliseconds);
 }
 
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
@@ -188,5 +244,5 @@ QString TStatusPanels::PanelText(int panel) const
 void TStatusPanels::ShowRefusal(const QString& reason)
 {
     if (!reason.isEmpty())
-        showMessage(reason, SentenceMilliseconds);
+        ShowMessage(reason, SentenceMilliseconds);
 }

@@ -6,7 +6,9 @@
 #include <QPoint>
 #include <QStatusBar>
 
+class QFrame;
 class QLabel;
+class QTimer;
 class TMap;
 struct TGridRect;
 
@@ -30,14 +32,28 @@ public:
     // Why an edit was refused, for a few seconds over the selection, counts and Modified panels.
     void ShowRefusal(const QString& reason);
     QString PanelText(int panel) const;
+    // A sentence over the first three panels for milliseconds, then the panels again.
+    void ShowMessage(const QString& message, int milliseconds);
+    void ClearMessage();
+    // The sentence shown over the first three panels; empty when none is.
+    QString Message() const;
     const QLabel& Panel(int panel) const { return *FPanels.at(panel); }
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FitToFont();
+    void PlaceMessage();
 
     std::array<QLabel*, 5> FPanels;
+    // The Modified panel stretches; its mark sits inside at a fixed size, so that switching
+    // it on or off lays nothing out.
+    QFrame* FModifiedFrame;
+    // Lies over the panels rather than hiding them, as QStatusBar's own message does:
+    // hiding a panel lays out the bar and the window again and flushes the screen twice.
+    QLabel* FMessage;
+    QTimer* FMessageTimer;
     QString FNote;
 };

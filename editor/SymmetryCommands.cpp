@@ -115,7 +115,7 @@ void TSymmetryCommands::ChooseMode(TSymmetryMode mode)
     }
     FForm.Document.SetSymmetry(symmetry);
     if (mode == TSymmetryMode::Off)
-        FForm.StatusBar->clearMessage();
+        FForm.StatusBar->ClearMessage();
     else
         Say(QString("%1 about %2").arg(Text(SymmetryModeName(mode)), Text(SymmetryCentreText(symmetry.Centre))));
 }
@@ -192,5 +192,5 @@ void TSymmetryCommands::Refuse(const QString& why)
 
 void TSymmetryCommands::Say(const QString& text)
 {
-    FForm.StatusBar->showMessage(text, StatusMilliseconds);
+    FForm.StatusBar->ShowMessage(text, StatusMilliseconds);
 }

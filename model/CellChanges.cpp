@@ -1,5 +1,7 @@
 #include "CellChanges.h"
 
+#include <algorithm>
+
 #include "Map.h"
 
 namespace {
@@ -12,10 +14,20 @@ QRect TCellChanges::Bounds() const
 {
     if (WholeMap)
         return WholeGrid;
-    QRect bounds;
+    if (Blocks.empty() && Cells.empty())
+        return QRect();
+    // Plain minimum and maximum: fills report cells by the ten thousand, and QRect's
+    // union is a call into Qt for each.
+    int left = MapSize, top = MapSize, right = -1, bottom = -1;
+    const auto take = [&](int x, int y, int reach) {
+        left = std::min(left, x - reach);
+        top = std::min(top, y - reach);
+        right = std::max(right, x + reach);
+        bottom = std::max(bottom, y + reach);
+    };
     for (const TCell& cell : Blocks)
-        bounds |= QRect(cell.X - 1, cell.Y - 1, 3, 3);
+        take(cell.X, cell.Y, 1);
     for (const TCell& cell : Cells)
-        bounds |= QRect(cell.X, cell.Y, 1, 1);
-    return bounds & WholeGrid;
+        take(cell.X, cell.Y, 0);
+    return QRect(QPoint(left, top), QPoint(right, bottom)) & WholeGrid;
 }

@@ -97,7 +97,7 @@ TEST_F(TEditCommandsTest, RefusedClickBeepsOnceAndChangesNothing)
 
     ClickCell(100, 100);
     EXPECT_EQ(Prompts.Beeps, 1);
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "A pill cannot stand on Deep Sea") << "the beep says why";
+    EXPECT_EQ(Form.StatusBar->Message(), "A pill cannot stand on Deep Sea") << "the beep says why";
     EXPECT_TRUE(SameTerrain(before, Map()));
     EXPECT_EQ(Map().Pills.Count(), 0);
     EXPECT_FALSE(Modified());
@@ -280,19 +280,19 @@ TEST_F(TEditCommandsTest, AnEditRemovesOnlyTheObjectsItTouchesAndSaysSo)
     Select({20, 20, 20, 20});
     ApplyTool(Form.Tools.sbGrass);
     EXPECT_EQ(Map().Pills.Count() + Map().Bases.Count(), 4) << "a click in the sea keeps every object";
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "");
+    EXPECT_EQ(Form.StatusBar->Message(), "");
 
     Select({61, 60, 62, 60});
     ApplyTool(Form.Tools.sbDeepSea);
     EXPECT_EQ(Map().Pills.Count(), 1);
     EXPECT_EQ(Map().Bases.Count(), 1);
     EXPECT_EQ(Panel(1), " Bases: 1   Starts: 0   Pills: 1");
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "1 pill and 1 base removed: their terrain cannot carry them");
+    EXPECT_EQ(Form.StatusBar->Message(), "1 pill and 1 base removed: their terrain cannot carry them");
 
     Form.Menu.miEditUndo->trigger();
     EXPECT_EQ(Map().Pills.Count(), 2);
     EXPECT_EQ(Map().Bases.Count(), 2);
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "") << "the note goes with the edit it tells of";
+    EXPECT_EQ(Form.StatusBar->Message(), "") << "the note goes with the edit it tells of";
 }
 
 TEST_F(TEditCommandsTest, EachEditThatRemovesAnObjectSaysSoEvenWithTheSameWords)
@@ -304,13 +304,13 @@ TEST_F(TEditCommandsTest, EachEditThatRemovesAnObjectSaysSoEvenWithTheSameWords)
     });
     Select({60, 60, 60, 60});
     ApplyTool(Form.Tools.sbDeepSea);
-    ASSERT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
-    Form.StatusBar->clearMessage(); // as when its few seconds are over
+    ASSERT_EQ(Form.StatusBar->Message(), "1 pill removed: its terrain cannot carry it");
+    Form.StatusBar->ClearMessage(); // as when its few seconds are over
 
     Select({70, 70, 70, 70});
     ApplyTool(Form.Tools.sbDeepSea);
     EXPECT_EQ(Map().Pills.Count(), 0);
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "1 pill removed: its terrain cannot carry it");
+    EXPECT_EQ(Form.StatusBar->Message(), "1 pill removed: its terrain cannot carry it");
 }
 
 } // namespace

@@ -20,7 +20,7 @@ protected:
     void ChooseMode(TSymmetryMode mode) { Commands().ModeItems.at(mode)->trigger(); }
     TSymmetryCommands& Commands() { return *Form.Symmetry; }
     TSymmetryMode Mode() const { return Form.Document.Symmetry().Mode; }
-    QString Said() { return Form.StatusBar->currentMessage(); }
+    QString Said() { return Form.StatusBar->Message(); }
 };
 
 TEST_F(TSymmetryWindowTest, TheMenuFollowsViewAndItsModesAreExclusive)

@@ -114,7 +114,7 @@ TEST_F(TToolsMenuTest, EditItemsFlipAndTurnTheSelection)
     Select({5, 40, 41, 41});
     Form.Menu.miEditFlipX->trigger();
     EXPECT_EQ(Prompts.Beeps, 1);
-    EXPECT_EQ(Form.StatusBar->currentMessage(), "Flip would reach outside the editable area");
+    EXPECT_EQ(Form.StatusBar->Message(), "Flip would reach outside the editable area");
 }
 
 } // namespace
