@@ -340,42 +340,42 @@ std::pair<TSymmetryCentre, int> BestBounded(const TTerrainLines& terrain, TSymme
 
 } // namespace
 
+namespace {
+
+// Each mode's name for people and its code for machine-read output.
+struct TModeTexts {
+    TSymmetryMode Mode;
+    std::string_view Name;
+    std::string_view Code;
+};
+
+constexpr TModeTexts ModeTexts[] = {
+    {TSymmetryMode::Off, "Off", "off"},
+    {TSymmetryMode::MirrorLeftRight, "Mirror Left\u2013Right", "mirror-left-right"},
+    {TSymmetryMode::MirrorTopBottom, "Mirror Top\u2013Bottom", "mirror-top-bottom"},
+    {TSymmetryMode::MirrorBothWays, "Mirror Both Ways", "mirror-both-ways"},
+    {TSymmetryMode::HalfTurn, "Half Turn", "half-turn"},
+    {TSymmetryMode::QuarterTurns, "Quarter Turns", "quarter-turns"},
+};
+
+const TModeTexts& TextsOf(TSymmetryMode mode)
+{
+    for (const TModeTexts& texts : ModeTexts)
+        if (texts.Mode == mode)
+            return texts;
+    return ModeTexts[0];
+}
+
+} // namespace
+
 std::string_view SymmetryModeName(TSymmetryMode mode)
 {
-    switch (mode) {
-    case TSymmetryMode::Off:
-        return "Off";
-    case TSymmetryMode::MirrorLeftRight:
-        return "Mirror Left\u2013Right";
-    case TSymmetryMode::MirrorTopBottom:
-        return "Mirror Top\u2013Bottom";
-    case TSymmetryMode::MirrorBothWays:
-        return "Mirror Both Ways";
-    case TSymmetryMode::HalfTurn:
-        return "Half Turn";
-    case TSymmetryMode::QuarterTurns:
-        return "Quarter Turns";
-    }
-    return "";
+    return TextsOf(mode).Name;
 }
 
 std::string_view SymmetryModeCode(TSymmetryMode mode)
 {
-    switch (mode) {
-    case TSymmetryMode::Off:
-        return "off";
-    case TSymmetryMode::MirrorLeftRight:
-        return "mirror-left-right";
-    case TSymmetryMode::MirrorTopBottom:
-        return "mirror-top-bottom";
-    case TSymmetryMode::MirrorBothWays:
-        return "mirror-both-ways";
-    case TSymmetryMode::HalfTurn:
-        return "half-turn";
-    case TSymmetryMode::QuarterTurns:
-        return "quarter-turns";
-    }
-    return "";
+    return TextsOf(mode).Code;
 }
 
 std::string HalfCellText(int doubled)
