@@ -182,6 +182,18 @@ TTravelSearch::TTravelSearch(const TMovementGrid& grid)
 {
 }
 
+inline void TTravelSearch::ReserveOffers()
+{
+    // A state makes at most two offers for each of its eight steps.
+    if (FEntryCount + 16 > FEntries.size())
+        GrowEntries();
+}
+
+void TTravelSearch::GrowEntries()
+{
+    FEntries.resize(std::max<size_t>(FEntries.size() * 2, 4096));
+}
+
 int TTravelSearch::From(int state) const
 {
     const uint16_t from = FNodes[state].From;
@@ -237,12 +249,7 @@ inline void TTravelSearch::Wait(int state, TTicks time)
     ++FWaiting;
 }
 
-void TTravelSearch::ReserveOffers()
-{
-    // A state makes at most two offers for each of its eight steps.
-    if (FEntryCount + 16 > FEntries.size())
-        FEntries.resize(std::max<size_t>(FEntries.size() * 2, 4096));
-}
+
 
 int TTravelSearch::Next()
 {

@@ -138,6 +138,7 @@ private:
     void Wait(int state, TTicks time);
     // Room in FEntries for the offers of one more state.
     void ReserveOffers();
+    void GrowEntries();
 
     const TMovementGrid& FGrid;
     std::vector<TNode> FNodes;
