@@ -138,8 +138,8 @@ struct TFirsts {
 
 void CountBits(uint16_t bits, std::vector<int>& counts)
 {
-    for (size_t i = 0; i < counts.size(); ++i)
-        counts[i] += bits >> i & 1;
+    for (unsigned left = bits; left; left &= left - 1)
+        ++counts[__builtin_ctz(left)];
 }
 
 TFirsts FirstsOfAll(TTravelSearch& search, const TMovementGrid& grid, const TKeptObjects& kept)

@@ -90,6 +90,19 @@ constexpr int8_t Arrival[2][5] = {{-1, -1, 0, 1, 0}, {-1, 1, 1, 1, 0}};
 // river or drives on land.
 constexpr bool CanStand[2][5] = {{false, false, true, false, true}, {false, true, true, true, false}};
 
+// Back from a state afloat (or on foot) on each ground, the states of a neighbour on each
+// ground that step on to it: bit 0 on foot, bit 1 afloat.
+constexpr std::array<std::array<std::array<uint8_t, 5>, 5>, 2> ArrivingFrom = [] {
+    std::array<std::array<std::array<uint8_t, 5>, 5>, 2> table{};
+    for (int afloat = 0; afloat < 2; ++afloat)
+        for (int ground = 0; ground < 5; ++ground)
+            for (int before = 0; before < 5; ++before)
+                for (int beforeAfloat = 0; beforeAfloat < 2; ++beforeAfloat)
+                    if (Arrival[beforeAfloat][ground] == afloat && CanStand[beforeAfloat][before])
+                        table[afloat][ground][before] |= uint8_t(1u << beforeAfloat);
+    return table;
+}();
+
 constexpr uint8_t SpeedClassOf(uint8_t speed)
 {
     for (size_t i = 0; i < std::size(Speeds); ++i)
@@ -117,7 +130,7 @@ constexpr TTicks BoatTicks[2] = {TicksAtSpeed(BoatSpeed), DiagonalTicks(TicksAtS
 
 } // namespace
 
-TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(CellCount), FSpeedTicks{}
+TMovementGrid::TMovementGrid(const TMap& map) : FCells(CellCount), FSpeedTicks{}
 {
     static_assert(std::size(Speeds) == std::extent_v<decltype(FSpeedTicks)>, "a row of step ticks for each speed");
     for (size_t i = 1; i < std::size(Speeds); ++i) {
@@ -126,18 +139,18 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
     }
     const uint8_t* terrain = &map.Cells[0][0];
     for (int cell = 0; cell < CellCount; ++cell) {
-        FGround[cell] = TerrainTable.Ground[terrain[cell]];
-        FSpeedClass[cell] = TerrainTable.SpeedClass[terrain[cell]];
+        FCells[cell].Ground = TerrainTable.Ground[terrain[cell]];
+        FCells[cell].SpeedClass = TerrainTable.SpeedClass[terrain[cell]];
     }
     // A base hides a pill on its cell, so that cell drives as the base.
     if (map.Pills.Count() <= MaxObjectsPerKind)
         for (int i = 0; i < map.Pills.Count(); ++i)
-            FGround[CellOf(map.Pill(i).X, map.Pill(i).Y)] = TGround::Wall;
+            FCells[CellOf(map.Pill(i).X, map.Pill(i).Y)].Ground = TGround::Wall;
     if (map.Bases.Count() <= MaxObjectsPerKind)
         for (int i = 0; i < map.Bases.Count(); ++i) {
             const int cell = CellOf(map.Base(i).X, map.Base(i).Y);
-            FGround[cell] = TGround::Land;
-            FSpeedClass[cell] = SpeedClassOf(BaseSpeed);
+            FCells[cell].Ground = TGround::Land;
+            FCells[cell].SpeedClass = SpeedClassOf(BaseSpeed);
         }
 
     // Walls on a grid with a border of walls, so that steps off the map need no check.
@@ -145,8 +158,7 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
     std::vector<uint8_t> walls(Side * Side, 1);
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y)
-            walls[(x + 1) * Side + y + 1] = FGround[CellOf(x, y)] == TGround::Wall;
-    FSteps.assign(CellCount, 0);
+            walls[(x + 1) * Side + y + 1] = FCells[CellOf(x, y)].Ground == TGround::Wall;
     for (int x = 0; x < MapSize; ++x)
         for (int y = 0; y < MapSize; ++y) {
             const uint8_t* at = &walls[(x + 1) * Side + y + 1];
@@ -155,19 +167,31 @@ TMovementGrid::TMovementGrid(const TMap& map) : FGround(CellCount), FSpeedClass(
             // Bit k for step k of StepOffsets.
             const unsigned wallsAround = at[Side] | at[-Side] << 1 | at[1] << 2 | at[-1] << 3 | at[Side + 1] << 4 |
                                          at[Side - 1] << 5 | at[-Side + 1] << 6 | at[-Side - 1] << 7;
-            FSteps[CellOf(x, y)] = StepsBetweenWalls[wallsAround];
+            FCells[CellOf(x, y)].Steps = StepsBetweenWalls[wallsAround];
         }
 }
 
 int TMovementGrid::StartState(int x, int y) const
 {
     const int cell = CellOf(x, y);
-    return cell * 2 + (IsWater(FGround[cell]) ? 1 : 0);
+    return cell * 2 + (IsWater(FCells[cell].Ground) ? 1 : 0);
 }
 
 TTravelSearch::TTravelSearch(const TMovementGrid& grid)
     : FGrid(grid), FNodes(StateCount), FBucketHeads(RingSize, -1)
 {
+}
+
+inline void TTravelSearch::ReserveOffers()
+{
+    // A state makes at most two offers for each of its eight steps.
+    if (FEntryCount + 16 > FEntries.size())
+        GrowEntries();
+}
+
+void TTravelSearch::GrowEntries()
+{
+    FEntries.resize(std::max<size_t>(FEntries.size() * 2, 4096));
 }
 
 int TTravelSearch::From(int state) const
@@ -225,12 +249,7 @@ inline void TTravelSearch::Wait(int state, TTicks time)
     ++FWaiting;
 }
 
-void TTravelSearch::ReserveOffers()
-{
-    // A state makes at most two offers for each of its eight steps.
-    if (FEntryCount + 16 > FEntries.size())
-        FEntries.resize(std::max<size_t>(FEntries.size() * 2, 4096));
-}
+
 
 int TTravelSearch::Next()
 {
@@ -249,16 +268,16 @@ int TTravelSearch::Next()
     return -1;
 }
 
-inline void TTravelSearch::Offer(int from, int to, int step, TTicks time)
+inline void TTravelSearch::Offer(int from, uint16_t firsts, int to, int step, TTicks time)
 {
     TNode& node = FNodes[to];
     if (time < node.Time) {
         node.Time = time;
-        node.Firsts = FNodes[from].Firsts;
+        node.Firsts = firsts;
         node.From = static_cast<uint16_t>(step << 1 | (from & 1));
         Wait(to, time);
     } else if (time == node.Time) {
-        node.Firsts |= FNodes[from].Firsts;
+        node.Firsts |= firsts;
     }
 }
 
@@ -267,6 +286,7 @@ void TTravelSearch::RelaxOutward(int state)
     ReserveOffers();
     const int cell = StateCell(state);
     const bool afloat = StateAfloat(state);
+    const uint16_t firsts = FNodes[state].Firsts;
     for (unsigned steps = FGrid.Steps(cell); steps; steps &= steps - 1) {
         const int k = __builtin_ctz(steps);
         const int next = cell + StepOffsets[k];
@@ -274,7 +294,7 @@ void TTravelSearch::RelaxOutward(int state)
         if (nextAfloat < 0)
             continue;
         const TTicks step = nextAfloat ? BoatTicks[IsDiagonalStep(k)] : FGrid.FootTicks(next, IsDiagonalStep(k));
-        Offer(state, next * 2 + nextAfloat, k, FNow + step);
+        Offer(state, firsts, next * 2 + nextAfloat, k, FNow + step);
     }
 }
 
@@ -283,20 +303,19 @@ void TTravelSearch::RelaxInward(int state)
     ReserveOffers();
     const int cell = StateCell(state);
     const bool afloat = StateAfloat(state);
-    const int ground = int(FGrid.Ground(cell));
-    // The ways of arriving here: on foot before, afloat before.
-    const bool fromFoot = Arrival[0][ground] == int(afloat), fromBoat = Arrival[1][ground] == int(afloat);
+    const uint16_t firsts = FNodes[state].Firsts;
+    const std::array<uint8_t, 5>& arriving = ArrivingFrom[afloat][int(FGrid.Ground(cell))];
     const TTicks straight = FNow + (afloat ? BoatTicks[0] : FGrid.FootTicks(cell, false));
     const TTicks diagonal = FNow + (afloat ? BoatTicks[1] : FGrid.FootTicks(cell, true));
     for (unsigned steps = FGrid.Steps(cell); steps; steps &= steps - 1) {
         const int k = __builtin_ctz(steps);
         const int before = cell + StepOffsets[k];
         const TTicks time = IsDiagonalStep(k) ? diagonal : straight;
-        const int beforeGround = int(FGrid.Ground(before));
+        const unsigned from = arriving[int(FGrid.Ground(before))];
         // Before leads to this cell, which lies the opposite step away from it.
-        if (fromFoot && CanStand[0][beforeGround])
-            Offer(state, before * 2, OppositeStep[k], time);
-        if (fromBoat && CanStand[1][beforeGround])
-            Offer(state, before * 2 + 1, OppositeStep[k], time);
+        if (from & 1)
+            Offer(state, firsts, before * 2, OppositeStep[k], time);
+        if (from & 2)
+            Offer(state, firsts, before * 2 + 1, OppositeStep[k], time);
     }
 }

@@ -43,25 +43,29 @@ class TMovementGrid {
 public:
     explicit TMovementGrid(const TMap& map);
 
-    TGround Ground(int cell) const { return FGround[cell]; }
-    bool IsLand(int cell) const { return FGround[cell] == TGround::Land; }
+    TGround Ground(int cell) const { return FCells[cell].Ground; }
+    bool IsLand(int cell) const { return FCells[cell].Ground == TGround::Land; }
     // Ticks of a step on to the cell on foot, straight or diagonal; 0 where a tank on foot
     // does not go.
-    TTicks FootTicks(int cell, bool diagonal) const { return FSpeedTicks[FSpeedClass[cell]][diagonal]; }
+    TTicks FootTicks(int cell, bool diagonal) const { return FSpeedTicks[FCells[cell].SpeedClass][diagonal]; }
     // Bit k set when step k of StepOffsets leads from the cell to a neighbour on the map
     // that is no wall, not squeezing between two walls that meet at their corners. A step
     // and its way back are both there or both missing, but from a wall none leads out.
-    uint8_t Steps(int cell) const { return FSteps[cell]; }
+    uint8_t Steps(int cell) const { return FCells[cell].Steps; }
     // The state a tank is in at the start's cell: afloat on water, on foot on land.
     int StartState(int x, int y) const;
 
 private:
-    std::vector<TGround> FGround;
-    // Each cell's speed on foot as an index into the ticks of a straight and a diagonal
-    // step at each speed; index 0 for none. Small, so the search's reads stay in cache.
-    std::vector<uint8_t> FSpeedClass;
+    // All a step reads of a cell, side by side so that it costs one cache line. The speed
+    // on foot is an index into the ticks of a straight and a diagonal step at each speed;
+    // index 0 for none. Four bytes, so that a cell's record is found by a shift.
+    struct alignas(4) TCell {
+        TGround Ground;
+        uint8_t SpeedClass;
+        uint8_t Steps;
+    };
+    std::vector<TCell> FCells;
     TTicks FSpeedTicks[5][2];
-    std::vector<uint8_t> FSteps;
 };
 
 // The eight steps in X and Y, and as offsets in cells; the first four are straight.
@@ -130,10 +134,11 @@ private:
     int Next();
     void RelaxOutward(int state);
     void RelaxInward(int state);
-    void Offer(int from, int to, int step, TTicks time);
+    void Offer(int from, uint16_t firsts, int to, int step, TTicks time);
     void Wait(int state, TTicks time);
     // Room in FEntries for the offers of one more state.
     void ReserveOffers();
+    void GrowEntries();
 
     const TMovementGrid& FGrid;
     std::vector<TNode> FNodes;
