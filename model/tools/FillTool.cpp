@@ -19,6 +19,13 @@ void TFillTool::Finish(const QPoint& cell)
 TPointerPreview TFillTool::Preview(const QPoint& cell) const
 {
     TPointerPreview preview;
-    preview.Region = FillRegionCells(Document().Map(), cell.x(), cell.y(), PaintChoice());
+    const TSymmetry& symmetry = Document().Symmetry();
+    if (!symmetry.IsOn()) {
+        preview.Region = FillRegionCells(Document().Map(), cell.x(), cell.y(), PaintChoice());
+        return preview;
+    }
+    // Each partner's region is taken after the fills before it, so the click is tried on a copy.
+    TMap trial = Document().Map();
+    preview.Region = FillWithPartners(trial, symmetry, cell.x(), cell.y(), PaintChoice()).TerrainCells;
     return preview;
 }
