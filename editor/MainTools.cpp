@@ -83,6 +83,7 @@ void TMainForm::BuildTools()
     connect(grdTiles, &TMapView::PointerCellChanged, preview, &TPointerPreviewOverlays::Refresh);
     connect(&Document, &TMapDocument::CellsChanged, preview, &TPointerPreviewOverlays::Refresh);
     connect(&Document, &TMapDocument::DocumentReplaced, preview, &TPointerPreviewOverlays::Refresh);
+    connect(&Document, &TMapDocument::SymmetryChanged, preview, &TPointerPreviewOverlays::Refresh);
     connect(Tools.TerrainGroup, &QButtonGroup::idToggled, preview, &TPointerPreviewOverlays::Refresh);
 
     // The gesture under way stays with the tool that took its press.

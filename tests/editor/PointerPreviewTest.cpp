@@ -92,12 +92,13 @@ TEST_F(TPointerPreviewTest, FillPreviewIsWhatTheClickFills)
 // Under a symmetry the tint takes in the regions the partner seeds fill too.
 TEST_F(TPointerPreviewTest, FillPreviewTakesInThePartnersRegions)
 {
-    Form.Document.SetSymmetry({TSymmetryMode::HalfTurn, {}});
     Form.Tools.sbFill->click();
     Form.Tools.sbRoad->click();
     // Inside the ring; its partner (212, 212) lies in the open sea.
     Hover(44, 43);
     Hover(43, 43);
+    EXPECT_EQ(Preview().ShownRegion().size(), 7u * 7 - 3u) << "the ring alone";
+    Form.Document.SetSymmetry({TSymmetryMode::HalfTurn, {}});
     const TCellSet shown = Set(Preview().ShownRegion());
     EXPECT_EQ(shown.size(), (7 * 7 - 3) + (236 * 236 - 9 * 9 - 21));
 
