@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,21 +15,9 @@
 
 namespace {
 
-struct TBalanceRun {
-    int Status;
-    std::string Out, Err;
-};
-
 class BalanceCommand : public ScratchFolderTest {
 protected:
-    TBalanceRun Balance(const std::vector<std::string>& args)
-    {
-        std::ostringstream out, err;
-        std::vector<std::string> words{"balance"};
-        words.insert(words.end(), args.begin(), args.end());
-        const int status = RunGridmoorMap(words, out, err);
-        return {status, out.str(), err.str()};
-    }
+    static TCommandRun Balance(const std::vector<std::string>& args) { return RunCommand("balance", args); }
 
     std::string Save(const TMap& map, const std::string& name)
     {
@@ -61,7 +48,7 @@ protected:
 TEST_F(BalanceCommand, PrintsOneLinePerStartThenTheSpreadThenTheWarnings)
 {
     const std::string unfair = Unfair();
-    const TBalanceRun run = Balance({unfair});
+    const TCommandRun run = Balance({unfair});
     EXPECT_EQ(run.Status, ExitFindings);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(Lines(run.Out),
@@ -99,7 +86,7 @@ TEST_F(BalanceCommand, StatusSaysWhetherAnyStartIsBehindOrAFileFailedToLoad)
 TEST_F(BalanceCommand, JsonGivesOneObjectPerFile)
 {
     const std::string unfair = Unfair(), missing = (Dir / "missing.map").string();
-    const TBalanceRun run = Balance({"--json", unfair, missing});
+    const TCommandRun run = Balance({"--json", unfair, missing});
     EXPECT_EQ(run.Status, ExitFileFailed);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 2u) << run.Out;

@@ -1,4 +1,3 @@
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -16,30 +15,9 @@
 
 namespace {
 
-struct TCheckRun {
-    int Status;
-    std::string Out, Err;
-};
-
-QJsonObject ParsedObject(const std::string& line)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-    EXPECT_TRUE(document.isObject()) << line;
-    return document.object();
-}
-
 class CheckCommand : public ScratchFolderTest {
 protected:
-    TCheckRun Check(const std::vector<std::string>& args)
-    {
-        std::ostringstream out, err;
-        std::vector<std::string> words{"check"};
-        words.insert(words.end(), args.begin(), args.end());
-        const int status = RunGridmoorMap(words, out, err);
-        return {status, out.str(), err.str()};
-    }
+    static TCommandRun Check(const std::vector<std::string>& args) { return RunCommand("check", args); }
 
     std::string Save(TMap map, const std::string& name)
     {
@@ -69,7 +47,7 @@ protected:
 TEST_F(CheckCommand, PrintsOneLinePerFindingWithCellWhereOneApplies)
 {
     const std::string faulty = Faulty();
-    const TCheckRun run = Check({faulty});
+    const TCommandRun run = Check({faulty});
     EXPECT_EQ(run.Status, ExitFindings);
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(Lines(run.Out),
@@ -112,7 +90,7 @@ TEST_F(CheckCommand, StatusSaysWhetherAnyFileHasAnErrorOrWarningOrFailedToLoad)
 TEST_F(CheckCommand, GoesOnAfterAFileThatCannotBeLoaded)
 {
     const std::string missing = (Dir / "missing.map").string(), faulty = Faulty();
-    const TCheckRun run = Check({missing, faulty});
+    const TCommandRun run = Check({missing, faulty});
     EXPECT_EQ(run.Status, ExitFileFailed);
     EXPECT_EQ(run.Err, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n");
     EXPECT_EQ(Lines(run.Out).size(), 4u) << run.Out;
@@ -122,7 +100,7 @@ TEST_F(CheckCommand, GoesOnAfterAFileThatCannotBeLoaded)
 TEST_F(CheckCommand, JsonGivesOneObjectPerFile)
 {
     const std::string faulty = Faulty(), clean = Clean(), missing = (Dir / "missing.map").string();
-    const TCheckRun run = Check({"--json", faulty, missing, clean});
+    const TCommandRun run = Check({"--json", faulty, missing, clean});
     EXPECT_EQ(run.Status, ExitFileFailed);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u) << run.Out;

@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,11 +18,6 @@
 #include "Thumbnail.h"
 
 namespace {
-
-struct TRun {
-    int Status;
-    std::string Out, Err;
-};
 
 TMap MapWithPills(int pills)
 {
@@ -49,51 +43,37 @@ protected:
 
     void Save(TMap map, const std::string& name) { map.SaveToFile((Dir / name).string()); }
 
-    TRun Run(std::vector<std::string> words)
-    {
-        std::ostringstream out, err;
-        const int status = RunGridmoorMap(words, out, err);
-        return {status, out.str(), err.str()};
-    }
 
     std::string Path(const std::string& name) const { return (Dir / name).string(); }
 };
 
-QJsonObject Parsed(const std::string& line)
-{
-    QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(line), &error);
-    EXPECT_EQ(error.error, QJsonParseError::NoError) << line;
-    return document.object();
-}
-
 TEST_F(CollectionCommands, ListJsonGivesEachMapsFactsInNameOrderOrTheOrderAsked)
 {
-    const TRun run = Run({"list", "--json", Dir.string()});
+    const TCommandRun run = RunWords({"list", "--json", Dir.string()});
     ASSERT_EQ(run.Status, 0) << run.Err;
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 3u);
-    const QJsonObject first = Parsed(lines[0]);
+    const QJsonObject first = ParsedObject(lines[0]);
     EXPECT_EQ(first["file"].toString().toStdString(), Path("a.map"));
     EXPECT_EQ(first["pills"].toInt(), 5);
     EXPECT_EQ(first["bases"].toInt(), 1);
     EXPECT_EQ(first["starts"].toInt(), 1);
-    EXPECT_EQ(first["land"].toInt(), Parsed(lines[1])["land"].toInt() + 100);
+    EXPECT_EQ(first["land"].toInt(), ParsedObject(lines[1])["land"].toInt() + 100);
     EXPECT_EQ(first["errors"].toInt(), 0);
     TMap a;
     a.LoadFromFile(Path("a.map"));
     const TSymmetryScore best = BestSymmetry(a);
     EXPECT_EQ(first["symmetry"].toString().toStdString(), SymmetryModeCode(best.Mode));
     EXPECT_NEAR(first["symmetryPercent"].toDouble(), best.LandPercent(), 0.1);
-    EXPECT_EQ(Parsed(lines[1])["file"].toString().toStdString(), Path("b.map"));
-    EXPECT_EQ(Parsed(lines[2])["file"].toString().toStdString(), Path("C.map")) << "names sort in any case";
+    EXPECT_EQ(ParsedObject(lines[1])["file"].toString().toStdString(), Path("b.map"));
+    EXPECT_EQ(ParsedObject(lines[2])["file"].toString().toStdString(), Path("C.map")) << "names sort in any case";
 
     const struct {
         std::string Key;
         std::vector<std::string> Names;
     } orders[] = {{"pills", {"C.map", "a.map", "b.map"}}, {"land", {"a.map", "b.map", "C.map"}}};
     for (const auto& order : orders) {
-        const std::vector<std::string> sorted = Lines(Run({"list", Dir.string(), "--sort", order.Key}).Out);
+        const std::vector<std::string> sorted = Lines(RunWords({"list", Dir.string(), "--sort", order.Key}).Out);
         ASSERT_EQ(sorted.size(), 3u);
         for (size_t i = 0; i < 3; ++i)
             EXPECT_EQ(sorted[i].substr(0, sorted[i].find(':')), Path(order.Names[i])) << order.Key;
@@ -103,13 +83,13 @@ TEST_F(CollectionCommands, ListJsonGivesEachMapsFactsInNameOrderOrTheOrderAsked)
 TEST_F(CollectionCommands, AFileThatCannotBeReadIsReportedAndTheOthersListed)
 {
     WriteBytes(Dir / "broken.map", {'n', 'o'});
-    const TRun run = Run({"list", Path("broken.map"), Path("b.map"), "--json"});
+    const TCommandRun run = RunWords({"list", Path("broken.map"), Path("b.map"), "--json"});
     EXPECT_EQ(run.Status, ExitFileFailed);
     const std::vector<std::string> lines = Lines(run.Out);
     ASSERT_EQ(lines.size(), 2u);
-    EXPECT_EQ(Parsed(lines[0])["pills"].toInt(), 2);
-    EXPECT_EQ(Parsed(lines[1])["file"].toString().toStdString(), Path("broken.map"));
-    EXPECT_TRUE(Parsed(lines[1]).contains("error"));
+    EXPECT_EQ(ParsedObject(lines[0])["pills"].toInt(), 2);
+    EXPECT_EQ(ParsedObject(lines[1])["file"].toString().toStdString(), Path("broken.map"));
+    EXPECT_TRUE(ParsedObject(lines[1]).contains("error"));
     EXPECT_NE(run.Err.find(Path("broken.map")), std::string::npos);
 }
 
@@ -117,7 +97,7 @@ TEST_F(CollectionCommands, SheetShowsEachThumbnailInItsCellInListOrder)
 {
     const std::string sheetFile = Path("sheet.png");
     for (const int size : {256, 64}) {
-        const TRun run = Run({"sheet", Dir.string(), "-o", sheetFile, "--columns", "2", "--size", std::to_string(size)});
+        const TCommandRun run = RunWords({"sheet", Dir.string(), "-o", sheetFile, "--columns", "2", "--size", std::to_string(size)});
         ASSERT_EQ(run.Status, 0) << run.Err;
         const QImage sheet(QString::fromStdString(sheetFile));
         ASSERT_FALSE(sheet.isNull());
@@ -150,7 +130,7 @@ TEST_F(CollectionCommands, WrongUsageWritesNothing)
         {{"sheet", Dir.string(), "-o", sheetFile, "--size", "12x"}, "--size takes a whole number from 16"},
     };
     for (const auto& wrong : cases) {
-        const TRun run = Run(wrong.Words);
+        const TCommandRun run = RunWords(wrong.Words);
         EXPECT_EQ(run.Status, ExitWrongUsage) << wrong.Message;
         EXPECT_NE(run.Err.find(wrong.Message), std::string::npos) << run.Err;
     }
