@@ -1,12 +1,8 @@
-#include <set>
-#include <utility>
-
+#include "EditingTestSupport.h"
 #include "MainFormFixture.h"
 #include "PointerPreviewOverlays.h"
 
 namespace {
-
-using TCellSet = std::set<std::pair<int, int>>;
 
 class TPointerPreviewTest : public TMainFormTest {
 protected:
@@ -37,22 +33,6 @@ protected:
         QTest::mouseMove(Viewport(), CellCentre(x, y));
     }
 
-    static TCellSet Changed(const TMap& before, const TMap& after)
-    {
-        TCellSet cells;
-        for (int x = 0; x < MapSize; ++x)
-            for (int y = 0; y < MapSize; ++y)
-                if (before.Cells[x][y] != after.Cells[x][y])
-                    cells.insert({x, y});
-        return cells;
-    }
-    static TCellSet Set(const std::vector<TCell>& cells)
-    {
-        TCellSet set;
-        for (const TCell& cell : cells)
-            set.insert({cell.X, cell.Y});
-        return set;
-    }
 };
 
 // What the tint shows before the click is exactly what the click then fills.
@@ -78,12 +58,12 @@ TEST_F(TPointerPreviewTest, FillPreviewIsWhatTheClickFills)
         (Form.Tools.*c.Choice)->click();
         Hover(c.Cell.x() + 1, c.Cell.y());
         Hover(c.Cell.x(), c.Cell.y());
-        const TCellSet shown = Set(Preview().ShownRegion());
+        const TCellSet shown = CellSet(Preview().ShownRegion());
         EXPECT_EQ(shown.size(), c.Cells) << c.Name;
 
         const TMap before = Map();
         QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(c.Cell.x(), c.Cell.y()));
-        EXPECT_EQ(Changed(before, Map()), shown) << c.Name;
+        EXPECT_EQ(ChangedCells(before, Map()), shown) << c.Name;
         EXPECT_EQ(Preview().ShownRegion().size(), c.CellsAfter) << c.Name << ": the preview follows the map";
         Form.Menu.miEditUndo->trigger();
     }
@@ -99,12 +79,12 @@ TEST_F(TPointerPreviewTest, FillPreviewTakesInThePartnersRegions)
     Hover(43, 43);
     EXPECT_EQ(Preview().ShownRegion().size(), 7u * 7 - 3u) << "the ring alone";
     Form.Document.SetSymmetry({TSymmetryMode::HalfTurn, {}});
-    const TCellSet shown = Set(Preview().ShownRegion());
+    const TCellSet shown = CellSet(Preview().ShownRegion());
     EXPECT_EQ(shown.size(), (7 * 7 - 3) + (236 * 236 - 9 * 9 - 21));
 
     const TMap before = Map();
     QTest::mouseClick(Viewport(), Qt::LeftButton, {}, CellCentre(43, 43));
-    EXPECT_EQ(Changed(before, Map()), shown);
+    EXPECT_EQ(ChangedCells(before, Map()), shown);
 }
 
 TEST_F(TPointerPreviewTest, PreviewFollowsThePaletteAndTheTool)
