@@ -35,6 +35,11 @@ enum TTerrain : uint8_t {
 // "Grass", "mined Grass", "Deep Sea": the terrain in words, for sentences and the status bar.
 std::string_view TerrainName(uint8_t code);
 
+inline bool IsOnGrid(int x, int y)
+{
+    return x >= 0 && x < MapSize && y >= 0 && y < MapSize;
+}
+
 inline bool IsEditable(int x, int y)
 {
     return x >= EditableMin && x <= EditableMax && y >= EditableMin && y <= EditableMax;

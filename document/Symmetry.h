@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-class TMap;
+#include "Map.h"
 
 // How the halves or quarters of a map answer each other.
 enum class TSymmetryMode : uint8_t {
@@ -68,6 +68,11 @@ struct TMapCell {
     bool operator==(const TMapCell& other) const { return X == other.X && Y == other.Y; }
     bool operator!=(const TMapCell& other) const { return !(*this == other); }
 };
+
+inline bool IsOnGrid(const TMapCell& cell)
+{
+    return IsOnGrid(cell.X, cell.Y);
+}
 
 // At most three items, kept in place: no mode makes more than three images of a cell,
 // and a brush stroke asks for them at every cell it paints.

@@ -21,11 +21,6 @@ constexpr uint8_t Unmined(uint8_t code)
     return code >= MinedSwamp && code <= MinedGrass ? static_cast<uint8_t>(code - (MinedSwamp - Swamp)) : code;
 }
 
-bool IsOnMap(const TMapCell& cell)
-{
-    return cell.X >= 0 && cell.X < MapSize && cell.Y >= 0 && cell.Y < MapSize;
-}
-
 int Copies(TSymmetryMode mode)
 {
     return mode == TSymmetryMode::MirrorBothWays || mode == TSymmetryMode::QuarterTurns ? 4 : 2;
@@ -232,7 +227,7 @@ bool LandMatches(const TTerrainLines& terrain, const TUpToThree<TSymmetryImage>&
     const uint8_t code = terrain.At(cell);
     for (const TSymmetryImage image : images) {
         const TMapCell partner = ImageOf(image, centre, cell);
-        if (!IsOnMap(partner) || terrain.At(partner) != code)
+        if (!IsOnGrid(partner) || terrain.At(partner) != code)
             return false;
     }
     return true;
@@ -243,7 +238,7 @@ bool ObjectMatches(const TObjectCells& objects, const TUpToThree<TSymmetryImage>
 {
     for (const TSymmetryImage image : images) {
         const TMapCell partner = ImageOf(image, centre, object.Cell);
-        if (!IsOnMap(partner) || !objects.Holds(partner, object.Kind))
+        if (!IsOnGrid(partner) || !objects.Holds(partner, object.Kind))
             return false;
     }
     return true;

@@ -9,11 +9,6 @@
 
 namespace {
 
-bool IsOnGridCell(const TMapCell& cell)
-{
-    return cell.X >= 0 && cell.X < MapSize && cell.Y >= 0 && cell.Y < MapSize;
-}
-
 bool Contains(const TGridRect& rect, const TMapCell& cell)
 {
     return rect.Contains(cell.X, cell.Y);
@@ -158,7 +153,7 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
     const bool placing = kindBefore < 0;
     for (const TPartner& partner : partners) {
         const bool standing =
-            IsOnGridCell(partner.Cell) && FindOf(trial, kind, partner.Cell) >= 0;
+            IsOnGrid(partner.Cell) && FindOf(trial, kind, partner.Cell) >= 0;
         if (placing == standing)
             continue;
         const std::string where =
@@ -179,7 +174,7 @@ TEditResult ToggleWithPartners(TMap& map, const TSymmetry& symmetry, int x, int 
 void CopyObjectValues(TMap& map, const TMapCell& from, const TMapCell& to, TSymmetryImage image)
 {
     const int kind = KindOn(map, from);
-    if (kind < 0 || !IsOnGridCell(to) || FindOf(map, kind, to) < 0)
+    if (kind < 0 || !IsOnGrid(to) || FindOf(map, kind, to) < 0)
         return;
     const int source = FindOf(map, kind, from);
     const int target = FindOf(map, kind, to);
@@ -230,7 +225,7 @@ std::vector<TPartner> ObjectPartners(const TMap& map, const TSymmetry& symmetry,
     if (kind < 0)
         return partners;
     for (const TPartner& partner : PartnersOf(symmetry.Mode, symmetry.Centre, cell))
-        if (IsOnGridCell(partner.Cell) && FindOf(map, kind, partner.Cell) >= 0)
+        if (IsOnGrid(partner.Cell) && FindOf(map, kind, partner.Cell) >= 0)
             partners.push_back(partner);
     return partners;
 }

@@ -10,7 +10,7 @@
 
 inline bool IsOnGrid(const QPoint& cell)
 {
-    return cell.x() >= 0 && cell.x() < MapSize && cell.y() >= 0 && cell.y() < MapSize;
+    return IsOnGrid(cell.x(), cell.y());
 }
 
 inline QPoint ClampedToGrid(const QPoint& cell)
