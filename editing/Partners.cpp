@@ -92,12 +92,6 @@ void AddObjectLike(TMap& map, const TMapCell& from, const TMapCell& to, int kind
 
 } // namespace
 
-TGridRect EditablePart(const TGridRect& selection)
-{
-    return {std::max(selection.Left, EditableMin), std::max(selection.Top, EditableMin),
-            std::min(selection.Right, EditableMax), std::min(selection.Bottom, EditableMax)};
-}
-
 TEditResult WithPartners(TMap& map, const TSymmetry& symmetry, const TGridRect& named, TEditResult edit)
 {
     if (edit.Refused || !symmetry.IsOn())

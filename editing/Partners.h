@@ -14,8 +14,6 @@
 // edit left in its cell, and adds the partners that changed to edit, the edit's
 // result. A refused edit stays refused.
 TEditResult WithPartners(TMap& map, const TSymmetry& symmetry, const TGridRect& named, TEditResult edit);
-// The selection's cells of the editable area: those that painting names.
-TGridRect EditablePart(const TGridRect& selection);
 
 // Fills the region of cell (x, y) and the region of each partner seed that no fill before it reached.
 TEditResult FillWithPartners(TMap& map, const TSymmetry& symmetry, int x, int y, TPaintChoice choice);

@@ -48,14 +48,19 @@ uint8_t PaintedCode(uint8_t code, TPaintChoice choice)
     return choice == TPaintChoice::MineToggle ? ToggledMine(code) : static_cast<uint8_t>(choice);
 }
 
+TGridRect EditablePart(const TGridRect& selection)
+{
+    return {std::max(selection.Left, EditableMin), std::max(selection.Top, EditableMin),
+            std::min(selection.Right, EditableMax), std::min(selection.Bottom, EditableMax)};
+}
+
 TEditResult PaintSelection(TMap& map, const TGridRect& selection, TPaintChoice choice)
 {
-    const int left = std::max(selection.Left, EditableMin), top = std::max(selection.Top, EditableMin);
-    const int right = std::min(selection.Right, EditableMax), bottom = std::min(selection.Bottom, EditableMax);
+    const TGridRect cells = EditablePart(selection);
     if (choice == TPaintChoice::MineToggle)
-        return RewriteArea(map, left, top, right, bottom, ToggledMine);
+        return RewriteArea(map, cells.Left, cells.Top, cells.Right, cells.Bottom, ToggledMine);
     const uint8_t terrain = static_cast<uint8_t>(choice);
-    return RewriteArea(map, left, top, right, bottom, [terrain](uint8_t) { return terrain; });
+    return RewriteArea(map, cells.Left, cells.Top, cells.Right, cells.Bottom, [terrain](uint8_t) { return terrain; });
 }
 
 TEditResult ClearSelection(TMap& map, const TGridRect& selection)

@@ -27,6 +27,9 @@ uint8_t PaintedCode(uint8_t code, TPaintChoice choice);
 
 // Selections lie within the grid, as the grid reports them.
 
+// The selection's cells of the editable area: those that painting names.
+TGridRect EditablePart(const TGridRect& selection);
+
 // Applies the choice to the selected cells of the editable area; the band is left alone.
 // Reports every changed cell; when any changed, the map is modified.
 TEditResult PaintSelection(TMap& map, const TGridRect& selection, TPaintChoice choice);
