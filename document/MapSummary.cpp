@@ -26,7 +26,6 @@ TMapSummary SummarizeMap(const TMap& map)
     summary.Pills = map.Pills.Count();
     summary.Bases = map.Bases.Count();
     summary.Starts = map.Starts.Count();
-    summary.LandCells = SurveyLand(map).Cells;
     for (const TFinding& finding : CheckMap(map)) {
         switch (finding.Severity) {
         case TSeverity::Error:
@@ -40,7 +39,9 @@ TMapSummary SummarizeMap(const TMap& map)
             break;
         }
     }
+    // The symmetry measure counts the land on its way: every cell that is not Deep Sea.
     const TSymmetryScore best = BestSymmetry(map);
+    summary.LandCells = best.LandCells;
     summary.Symmetry = best.Mode;
     summary.SymmetryPercent = best.LandPercent();
     return summary;
