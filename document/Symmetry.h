@@ -60,6 +60,8 @@ struct TSymmetry {
 std::string HalfCellText(int doubled);
 // "(127.5, 128)".
 std::string SymmetryCentreText(const TSymmetryCentre& centre);
+// "Half Turn about (127.5, 128)".
+std::string SymmetryText(const TSymmetry& symmetry);
 
 struct TMapCell {
     int X;

@@ -50,6 +50,11 @@ std::string SymmetryCentreText(const TSymmetryCentre& centre)
     return "(" + HalfCellText(centre.DoubledX) + ", " + HalfCellText(centre.DoubledY) + ")";
 }
 
+std::string SymmetryText(const TSymmetry& symmetry)
+{
+    return std::string(SymmetryModeName(symmetry.Mode)) + " about " + SymmetryCentreText(symmetry.Centre);
+}
+
 std::string PercentText(double percent)
 {
     const long tenths = static_cast<long>(std::floor(percent * 10 + 1e-9));
@@ -61,6 +66,5 @@ std::string PercentText(double percent)
 
 std::string SymmetryScoreText(const TSymmetryScore& score)
 {
-    return std::string(SymmetryModeName(score.Mode)) + " about " + SymmetryCentreText(score.Centre) + ", " +
-           PercentText(score.LandPercent());
+    return SymmetryText({score.Mode, score.Centre}) + ", " + PercentText(score.LandPercent());
 }

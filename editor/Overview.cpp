@@ -88,7 +88,7 @@ void TOverview::MapChanged()
 
 void TOverview::CellsChanged(const TCellChanges& changes)
 {
-    const QRect cells = changes.WholeMap ? WholeGrid : changes.Bounds();
+    const QRect cells = changes.Bounds();
     if (cells.isEmpty())
         return;
     FStaleCells |= cells;

@@ -8,17 +8,21 @@ TRecentFiles::TRecentFiles() : FFiles(QSettings().value(SettingsKey::RecentFiles
 {
     FFiles.removeAll(QString());
     FFiles.removeDuplicates();
-    while (FFiles.size() > Limit)
-        FFiles.removeLast();
+    KeepLimit();
 }
 
 void TRecentFiles::Add(const QString& path)
 {
     FFiles.removeAll(path);
     FFiles.prepend(path);
+    KeepLimit();
+    Store();
+}
+
+void TRecentFiles::KeepLimit()
+{
     while (FFiles.size() > Limit)
         FFiles.removeLast();
-    Store();
 }
 
 void TRecentFiles::Remove(const QString& path)

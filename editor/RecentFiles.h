@@ -18,6 +18,8 @@ public:
     void Clear();
 
 private:
+    // The newest Limit files.
+    void KeepLimit();
     void Store() const;
 
     QStringList FFiles;

@@ -117,7 +117,7 @@ void TSymmetryCommands::ChooseMode(TSymmetryMode mode)
     if (mode == TSymmetryMode::Off)
         FForm.StatusBar->ClearMessage();
     else
-        Say(QString("%1 about %2").arg(Text(SymmetryModeName(mode)), Text(SymmetryCentreText(symmetry.Centre))));
+        Say(Text(SymmetryText(symmetry)));
 }
 
 void TSymmetryCommands::SetCentreToSelection()
@@ -158,9 +158,9 @@ void TSymmetryCommands::ChooseDetected()
 {
     if (!FDetected)
         return;
-    FForm.Document.SetSymmetry({FDetected->Mode, FDetected->Centre});
-    Say(QString("%1 about %2").arg(Text(SymmetryModeName(FDetected->Mode)),
-                                   Text(SymmetryCentreText(FDetected->Centre))));
+    const TSymmetry detected{FDetected->Mode, FDetected->Centre};
+    FForm.Document.SetSymmetry(detected);
+    Say(Text(SymmetryText(detected)));
 }
 
 void TSymmetryCommands::ShowSymmetry(const TSymmetry& symmetry)
