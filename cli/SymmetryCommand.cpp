@@ -65,33 +65,22 @@ void PrintJson(std::ostream& out, const std::string& fileName, const std::vector
 
 } // namespace
 
+// Measures and prints only: no result counts as a finding, so the status tells of unread files alone.
 int RunSymmetry(const TParsedArgs& args, std::ostream& out, std::ostream& err)
 {
-    const bool json = args.Has("--json");
     const bool cells = args.Has("--cells");
-    bool loadFailed = false;
-    TMap map;
-    for (const std::string& file : args.Files) {
-        try {
-            map.LoadFromFile(file);
-        } catch (const EMapError& error) {
-            err << "gridmoor-map: " << error.what() << '\n';
-            if (json)
-                PrintLoadFailureJson(out, file, error.what());
-            loadFailed = true;
-            continue;
-        }
+    return RunOverMapFiles(args, out, err, [&out, cells](const std::string& file, const TMap& map, bool json) {
         const std::vector<TSymmetryScore> scores = MeasureSymmetry(map);
         TAsymmetry breaking;
         if (cells)
             breaking = FindAsymmetry(map, scores.front().Mode, scores.front().Centre);
         if (json) {
             PrintJson(out, file, scores, cells ? &breaking : nullptr);
-            continue;
+        } else {
+            PrintScoreLines(out, file, scores);
+            if (cells)
+                PrintBreakingLines(out, file, scores.front(), breaking);
         }
-        PrintScoreLines(out, file, scores);
-        if (cells)
-            PrintBreakingLines(out, file, scores.front(), breaking);
-    }
-    return loadFailed ? ExitFileFailed : 0;
+        return false;
+    });
 }

@@ -68,7 +68,7 @@ TEST_F(SymmetryCommand, AFileThatCannotBeReadGivesStatusOneAndTheOthersAreStillM
     const std::string missing = (Dir / "missing.map").string(), file = Turned();
     const TCommandRun run = Symmetry({missing, file});
     EXPECT_EQ(run.Status, ExitFileFailed);
-    EXPECT_EQ(run.Err, "gridmoor-map: Cannot open file " + missing + "\n");
+    EXPECT_EQ(run.Err, "gridmoor-map: " + missing + ": Cannot open file " + missing + "\n");
     EXPECT_EQ(Lines(run.Out).size(), 5u);
     EXPECT_EQ(Symmetry({}).Status, 2);
 }
