@@ -38,10 +38,10 @@ void TMapCollection::Open(const QString& folder, bool includeSubFolders)
     Cancel();
     FFolder = folder;
     FIncludeSubFolders = includeSubFolders;
-    Watch();
-    const QStringList files = ListMapFiles(folder, includeSubFolders);
-    FModel.Reset(files);
-    Load(files);
+    const TMapFolderScan scan = ScanMapFolder(folder, includeSubFolders);
+    Watch(scan.Folders);
+    FModel.Reset(scan.Files);
+    Load(scan.Files);
 }
 
 void TMapCollection::Cancel()
@@ -103,19 +103,20 @@ void TMapCollection::ShowReadCards()
         emit Progress(FDone, FTotal);
 }
 
-void TMapCollection::Watch()
+void TMapCollection::Watch(const QStringList& folders)
 {
     const QStringList watched = FWatcher.directories();
     if (!watched.isEmpty())
         FWatcher.removePaths(watched);
-    FWatcher.addPaths(ListFolders(FFolder, FIncludeSubFolders));
+    FWatcher.addPaths(folders);
 }
 
 void TMapCollection::Rescan()
 {
+    const TMapFolderScan scan = ScanMapFolder(FFolder, FIncludeSubFolders);
     if (FIncludeSubFolders)
-        Watch();
-    const QStringList files = ListMapFiles(FFolder, FIncludeSubFolders);
+        Watch(scan.Folders);
+    const QStringList& files = scan.Files;
     const QSet<QString> present(files.begin(), files.end());
     QStringList gone, changed;
     for (const TMapCard& card : FModel.Cards()) {

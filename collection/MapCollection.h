@@ -43,7 +43,8 @@ private:
     void TakeResult(QFutureWatcher<TMapCard>* job, int index);
     void JobFinished(QFutureWatcher<TMapCard>* job);
     void ShowReadCards();
-    void Watch();
+    // Follows exactly these folders.
+    void Watch(const QStringList& folders);
     void Rescan();
 
     std::unique_ptr<TCardCache> FCache;

@@ -3,36 +3,26 @@
 #include <QDir>
 #include <QDirIterator>
 
-namespace {
-
-QDirIterator::IteratorFlags Depth(bool includeSubFolders)
+TMapFolderScan ScanMapFolder(const QString& folder, bool includeSubFolders)
 {
-    return includeSubFolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags;
+    TMapFolderScan scan;
+    scan.Folders << QDir(folder).absolutePath();
+    QDirIterator found(folder, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                       includeSubFolders ? QDirIterator::Subdirectories : QDirIterator::NoIteratorFlags);
+    while (found.hasNext()) {
+        const QFileInfo info = found.nextFileInfo();
+        if (info.isDir()) {
+            if (includeSubFolders)
+                scan.Folders << info.absoluteFilePath();
+        } else if (info.isFile() && info.fileName().endsWith(QStringLiteral(".map"), Qt::CaseInsensitive)) {
+            scan.Files << info.filePath();
+        }
+    }
+    scan.Files.sort();
+    return scan;
 }
-
-} // namespace
 
 QStringList ListMapFiles(const QString& folder, bool includeSubFolders)
 {
-    QStringList files;
-    QDirIterator found(folder, {QStringLiteral("*.map")}, QDir::Files | QDir::Hidden,
-                       Depth(includeSubFolders));
-    while (found.hasNext()) {
-        const QFileInfo info = found.nextFileInfo();
-        if (info.isFile())
-            files << info.filePath();
-    }
-    files.sort();
-    return files;
-}
-
-QStringList ListFolders(const QString& folder, bool includeSubFolders)
-{
-    QStringList folders{QDir(folder).absolutePath()};
-    if (!includeSubFolders)
-        return folders;
-    QDirIterator found(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (found.hasNext())
-        folders << found.nextFileInfo().absoluteFilePath();
-    return folders;
+    return ScanMapFolder(folder, includeSubFolders).Files;
 }
