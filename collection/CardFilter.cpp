@@ -1,11 +1,9 @@
 #include "CardFilter.h"
 
 #include "CardModel.h"
+#include "ObjectRules.h"
 
 namespace {
-
-// The game's limit, so "All 16 starts" is a full start list.
-constexpr int FullStartList = 16;
 
 const TMapCard& CardAt(const QModelIndex& index)
 {
@@ -63,7 +61,7 @@ bool TCardFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParen
     const bool read = card.State == TMapCard::TState::Read;
     if (FHasErrors && !(failed || (read && card.Summary.Errors > 0)))
         return false;
-    if (FAllStarts && !(read && card.Summary.Starts == FullStartList))
+    if (FAllStarts && !(read && card.Summary.Starts == MaxObjectsPerKind))
         return false;
     if (FSymmetric && !(read && card.Summary.Symmetric()))
         return false;
