@@ -6,11 +6,9 @@
 #include "Map.h"
 #include "MapRender.h"
 
-namespace {
-
 // Draws the map a row of cells and the line below it at a time into a
 // 32-bit band, and keeps each band's pixels as 24-bit RGB.
-QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
+QImage RenderMapRgb(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
 {
     const int size = MapSize * geometry.Pitch();
     QImage picture(size, size, QImage::Format_RGB888);
@@ -34,15 +32,13 @@ QImage RenderRgb(const TMap& map, const TMapPictures& pictures, const TGridGeome
     return picture;
 }
 
-} // namespace
-
 QImage RenderMapCompact(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry)
 {
     // Too many colours show only once the tiles are indexed; the picture is
     // then drawn at 24 bits, which never happens with the program's pictures.
     const std::optional<TIndexedRender> indexed = TIndexedRender::Make(map, pictures, geometry);
     if (!indexed)
-        return RenderRgb(map, pictures, geometry);
+        return RenderMapRgb(map, pictures, geometry);
     QImage picture(indexed->Size(), indexed->Size(), QImage::Format_Indexed8);
     for (int y = 0; y < picture.height(); ++y)
         indexed->DrawRow(y, picture.scanLine(y));

@@ -13,3 +13,6 @@ class TMap;
 // RGB. It is drawn a row of cells at a time, so no 32-bit picture of the
 // whole map is ever held.
 QImage RenderMapCompact(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry);
+
+// The 24-bit picture that RenderMapCompact falls back to past 256 colours.
+QImage RenderMapRgb(const TMap& map, const TMapPictures& pictures, const TGridGeometry& geometry);

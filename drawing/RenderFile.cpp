@@ -19,7 +19,7 @@ void ExportRender(const TMap& map, const TMapPictures& pictures, const TGridGeom
 {
     const std::optional<TIndexedRender> indexed = TIndexedRender::Make(map, pictures, geometry);
     if (!indexed) {
-        SaveRender(RenderMapCompact(map, pictures, geometry), fileName, format);
+        SaveRender(RenderMapRgb(map, pictures, geometry), fileName, format);
         return;
     }
     const int size = indexed->Size();
