@@ -44,7 +44,6 @@ public:
 
     // Called by the view as it takes the overlay on or lets it go.
     void AttachTo(TOverlayHost* host) { FHost = host; }
-    bool IsShown() const { return FHost != nullptr; }
 
 protected:
     // Asks the view to repaint cells: what it covered before a change and what it covers after.
