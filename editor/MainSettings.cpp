@@ -9,6 +9,7 @@
 #include "MapView.h"
 #include "RecentFilesMenu.h"
 #include "Settings.h"
+#include "StoreSetting.h"
 #include "WindowPlacement.h"
 #include "main.h"
 
@@ -29,8 +30,8 @@ void TMainForm::RestoreSettings()
 void TMainForm::SaveSettings() const
 {
     QSettings settings;
-    settings.setValue(SettingsKey::WindowGeometry, saveGeometry());
-    settings.setValue(SettingsKey::WindowState, saveState());
+    StoreSetting(settings, SettingsKey::WindowGeometry, saveGeometry());
+    StoreSetting(settings, SettingsKey::WindowState, saveState());
 }
 
 void TMainForm::KeepOnScreen()

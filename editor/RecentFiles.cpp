@@ -3,6 +3,7 @@
 #include <QSettings>
 
 #include "Settings.h"
+#include "StoreSetting.h"
 
 TRecentFiles::TRecentFiles() : FFiles(QSettings().value(SettingsKey::RecentFiles).toStringList())
 {
@@ -39,5 +40,6 @@ void TRecentFiles::Clear()
 
 void TRecentFiles::Store() const
 {
-    QSettings().setValue(SettingsKey::RecentFiles, FFiles);
+    QSettings settings;
+    StoreSetting(settings, SettingsKey::RecentFiles, FFiles);
 }
