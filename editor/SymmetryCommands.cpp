@@ -1,5 +1,7 @@
 #include "SymmetryCommands.h"
 
+#include <utility>
+
 #include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,7 +35,7 @@ TSymmetryCommands::TSymmetryCommands(TMainForm& form, TPrompts& prompts, std::fu
     FForm.grdTiles->AddOverlay(&FPartnerOutlines);
     Connect();
     ShowSymmetry(FForm.Document.Symmetry());
-    DetectSymmetry();
+    ForgetDetected();
 }
 
 void TSymmetryCommands::BuildMenu()
@@ -79,13 +81,14 @@ void TSymmetryCommands::Connect()
     connect(miSymmetryCopyToPartners, &QAction::triggered, this, [this] { Run([&] { CopySelectionToPartners(); }); });
     connect(miSymmetryFindAsymmetric, &QAction::triggered, this, [this] { Run([&] { FindAsymmetricCells(); }); });
     connect(miSymmetryDetected, &QAction::triggered, this, [this] { Run([&] { ChooseDetected(); }); });
+    connect(Menu, &QMenu::aboutToShow, this, [this] { FForm.Guarded([this] { DetectSymmetry(); }); });
 
     connect(&document, &TMapDocument::SymmetryChanged, this, &TSymmetryCommands::ShowSymmetry);
     // Marks stand for the map as it was found; any edit may have mended or broken it.
     connect(&document, &TMapDocument::CellsChanged, this, [this] { FMarks.Clear(); });
     connect(&document, &TMapDocument::DocumentReplaced, this, [this] {
         FMarks.Clear();
-        DetectSymmetry();
+        ForgetDetected();
     });
     connect(&document, &TMapDocument::SelectionChanged, this, [this](const TSelection&, const TSelection& after) {
         FPartnerOutlines.Show(after.Rect(), FForm.grdTiles->ShownOutline());
@@ -156,6 +159,7 @@ void TSymmetryCommands::FindAsymmetricCells()
 
 void TSymmetryCommands::ChooseDetected()
 {
+    DetectSymmetry();
     if (!FDetected)
         return;
     const TSymmetry detected{FDetected->Mode, FDetected->Centre};
@@ -173,9 +177,18 @@ void TSymmetryCommands::ShowSymmetry(const TSymmetry& symmetry)
     FPartnerOutlines.SetSymmetry(symmetry);
 }
 
+void TSymmetryCommands::ForgetDetected()
+{
+    FUnmeasured = FForm.Document.Map();
+    FDetected.reset();
+    miSymmetryDetected->setVisible(false);
+}
+
 void TSymmetryCommands::DetectSymmetry()
 {
-    const TSymmetryScore best = BestSymmetry(FForm.Document.Map());
+    if (!FUnmeasured)
+        return;
+    const TSymmetryScore best = BestSymmetry(*std::exchange(FUnmeasured, std::nullopt));
     FDetected.reset();
     if (best.LandCells > 0)
         FDetected = best;

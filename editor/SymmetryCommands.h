@@ -9,6 +9,7 @@
 #include "AsymmetryMarksOverlay.h"
 #include "AxesOverlay.h"
 #include "GridRect.h"
+#include "Map.h"
 #include "PartnerOutlineOverlay.h"
 #include "Symmetry.h"
 
@@ -37,6 +38,7 @@ public:
     QAction* miSymmetryCopyToPartners = nullptr;
     QAction* miSymmetryFindAsymmetric = nullptr;
     // "Detected: Half Turn about (127.5, 128), 99.6 %"; hidden while the map has no land.
+    // Measured when the menu opens, once for each map opened, as it was opened.
     QAction* miSymmetryDetected = nullptr;
     const TAsymmetryMarksOverlay& Marks() const { return FMarks; }
     const TPartnerOutlineOverlay& PartnerOutlines() const { return FPartnerOutlines; }
@@ -50,6 +52,8 @@ private:
     void FindAsymmetricCells();
     void ChooseDetected();
     void ShowSymmetry(const TSymmetry& symmetry);
+    // The map as opened is kept until its best mode is first asked for.
+    void ForgetDetected();
     void DetectSymmetry();
     // Beeps and says why.
     void Refuse(const QString& why);
@@ -65,4 +69,5 @@ private:
     TPartnerOutlineOverlay FPartnerOutlines;
     TAsymmetryMarksOverlay FMarks;
     std::optional<TSymmetryScore> FDetected;
+    std::optional<TMap> FUnmeasured;
 };

@@ -21,6 +21,8 @@ protected:
     TSymmetryCommands& Commands() { return *Form.Symmetry; }
     TSymmetryMode Mode() const { return Form.Document.Symmetry().Mode; }
     QString Said() { return Form.StatusBar->Message(); }
+    // The menu measures the map as it opens.
+    void OpenMenu() { emit Commands().Menu->aboutToShow(); }
 };
 
 TEST_F(TSymmetryWindowTest, TheMenuFollowsViewAndItsModesAreExclusive)
@@ -131,8 +133,14 @@ TEST_F(TSymmetryWindowTest, DetectedOffersTheBestModeOfAnOpenedMapAndFindMarksWh
     map.SaveToFile(QFile::encodeName(PathIn("turn.map")).toStdString());
     ASSERT_TRUE(Form.LoadMap(PathIn("turn.map")));
     EXPECT_EQ(Mode(), TSymmetryMode::Off) << "nothing turns on by itself";
+    Form.Tools.sbGrass->click();
+    Select({60, 195, 80, 195});
+    ClickOverSelection();
+    OpenMenu();
     ASSERT_TRUE(Commands().miSymmetryDetected->isVisible());
-    EXPECT_EQ(Commands().miSymmetryDetected->text(), "Detected: Half Turn about (127.5, 127.5), 98.4 %");
+    EXPECT_EQ(Commands().miSymmetryDetected->text(), "Detected: Half Turn about (127.5, 127.5), 98.4 %")
+        << "the map as it was opened, not as edited since";
+    Form.Menu.miEditUndo->trigger();
 
     Commands().miSymmetryDetected->trigger();
     EXPECT_EQ(Mode(), TSymmetryMode::HalfTurn);
@@ -147,6 +155,7 @@ TEST_F(TSymmetryWindowTest, DetectedOffersTheBestModeOfAnOpenedMapAndFindMarksWh
 
     Prompts.Answers.push_back(TPrompts::TAnswer::No);
     Form.miFileNewClick();
+    OpenMenu();
     EXPECT_FALSE(Commands().miSymmetryDetected->isVisible()) << "a map without land offers nothing";
 }
 
