@@ -104,9 +104,13 @@ private:
     }
 };
 
-TBalancePanel::TBalancePanel(QWidget* parent) : QDockWidget(QStringLiteral("Balance"), parent)
+TBalancePanel::TBalancePanel(QWidget* parent) : TDeferredDock(QStringLiteral("Balance"), parent)
 {
     setObjectName("BalancePanel");
+}
+
+void TBalancePanel::BuildContents()
+{
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -166,6 +170,7 @@ TBalancePanel::TBalancePanel(QWidget* parent) : QDockWidget(QStringLiteral("Bala
 
 void TBalancePanel::ShowReport(const TBalanceReport& report)
 {
+    Build();
     const int chosen = FChosen;
     {
         const QSignalBlocker quiet(FTable->selectionModel());
@@ -206,15 +211,30 @@ void TBalancePanel::RestoreChoice(int start)
 
 void TBalancePanel::ShowFarthest(std::optional<double> roadCells)
 {
+    Build();
     FFar->setText(roadCells ? QStringLiteral("Far: %1 road cells").arg(*roadCells, 0, 'f', 1) : QStringLiteral("Far"));
+}
+
+QTableView* TBalancePanel::Table() const
+{
+    Build();
+    return FTable;
+}
+
+QCheckBox* TBalancePanel::PillRangesBox() const
+{
+    Build();
+    return FPillRanges;
 }
 
 QString TBalancePanel::FarLabel() const
 {
+    Build();
     return FFar->text();
 }
 
 bool TBalancePanel::PillRanges() const
 {
+    Build();
     return FPillRanges->isChecked();
 }

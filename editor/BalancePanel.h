@@ -2,9 +2,8 @@
 
 #include <optional>
 
-#include <QDockWidget>
-
 #include "Balance.h"
+#include "DeferredDock.h"
 
 class QCheckBox;
 class QLabel;
@@ -16,7 +15,7 @@ class TBalanceSort;
 // any column, with the lowest, median and highest of each figure as the last rows however
 // the table is sorted. Under it the legend of the travel-time colours, the "Pill ranges"
 // box and a word on what the figures are.
-class TBalancePanel : public QDockWidget {
+class TBalancePanel : public TDeferredDock {
     Q_OBJECT
 
 public:
@@ -30,22 +29,25 @@ public:
     void ShowFarthest(std::optional<double> roadCells);
     bool PillRanges() const;
 
-    QTableView* Table() const { return FTable; }
-    QCheckBox* PillRangesBox() const { return FPillRanges; }
+    QTableView* Table() const;
+    QCheckBox* PillRangesBox() const;
     QString FarLabel() const;
 
 signals:
     void StartChosen(int start);
     void PillRangesToggled(bool on);
 
+protected:
+    void BuildContents() override;
+
 private:
     // Selects the start's row without a word to listeners, or none for -1.
     void RestoreChoice(int start);
 
-    QStandardItemModel* FModel;
-    TBalanceSort* FSort;
-    QTableView* FTable;
-    QLabel* FFar;
-    QCheckBox* FPillRanges;
+    QStandardItemModel* FModel = nullptr;
+    TBalanceSort* FSort = nullptr;
+    QTableView* FTable = nullptr;
+    QLabel* FFar = nullptr;
+    QCheckBox* FPillRanges = nullptr;
     int FChosen = -1;
 };

@@ -96,9 +96,13 @@ bool SameFinding(const QTreeWidgetItem* a, const QTreeWidgetItem* b)
 
 } // namespace
 
-TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Check"), parent)
+TCheckPanel::TCheckPanel(QWidget* parent) : TDeferredDock(QStringLiteral("Map Check"), parent)
 {
     setObjectName("CheckPanel");
+}
+
+void TCheckPanel::BuildContents()
+{
     auto* content = new QWidget(this);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(4, 4, 4, 4);
@@ -141,6 +145,7 @@ TCheckPanel::TCheckPanel(QWidget* parent) : QDockWidget(QStringLiteral("Map Chec
 
 void TCheckPanel::ShowFindings(const std::vector<TFinding>& findings)
 {
+    Build();
     const int scroll = FList->verticalScrollBar()->value();
     std::unique_ptr<QTreeWidgetItem> current(FList->currentItem() ? FList->currentItem()->clone() : nullptr);
 
@@ -161,7 +166,14 @@ void TCheckPanel::ShowFindings(const std::vector<TFinding>& findings)
     FList->verticalScrollBar()->setValue(scroll);
 }
 
+QTreeWidget* TCheckPanel::FindingList() const
+{
+    Build();
+    return FList;
+}
+
 QString TCheckPanel::Summary() const
 {
+    Build();
     return FSummary->text();
 }

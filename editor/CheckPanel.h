@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include <QDockWidget>
-
+#include "DeferredDock.h"
 #include "MapCheck.h"
 
 class QLabel;
@@ -12,7 +11,7 @@ class QTreeWidget;
 // "Map Check": the findings of the map check, one row each with its severity mark, its
 // cell "(X, Y)" and its sentence, under a line that counts them. Activating a row
 // (double-click or Enter) that concerns a cell asks for that cell.
-class TCheckPanel : public QDockWidget {
+class TCheckPanel : public TDeferredDock {
     Q_OBJECT
 
 public:
@@ -22,13 +21,16 @@ public:
     // and the list keeps its scroll position, so a list refreshed after every edit stays put.
     void ShowFindings(const std::vector<TFinding>& findings);
 
-    QTreeWidget* FindingList() const { return FList; }
+    QTreeWidget* FindingList() const;
     QString Summary() const;
 
 signals:
     void CellChosen(int x, int y);
 
+protected:
+    void BuildContents() override;
+
 private:
-    QLabel* FSummary;
-    QTreeWidget* FList;
+    QLabel* FSummary = nullptr;
+    QTreeWidget* FList = nullptr;
 };
