@@ -43,16 +43,16 @@ TCellSpan SpanOf(const std::vector<TCell>& cells)
     const uint8_t* bytes = reinterpret_cast<const uint8_t*>(cells.data());
     const size_t size = cells.size() * sizeof(TCell);
     size_t start = 0;
-    for (; start + Lanes <= size; start += Lanes) {
-        for (size_t lane = 0; lane < Lanes; ++lane) {
-            least[lane] = std::min(least[lane], bytes[start + lane]);
-            greatest[lane] = std::max(greatest[lane], bytes[start + lane]);
-        }
-    }
-    for (size_t lane = 0; start + lane < size; ++lane) {
-        least[lane] = std::min(least[lane], bytes[start + lane]);
-        greatest[lane] = std::max(greatest[lane], bytes[start + lane]);
-    }
+    const auto take = [&](size_t lane, uint8_t value) {
+        // Compared by value: std::min's references keep the compiler from taking a vector.
+        least[lane] = value < least[lane] ? value : least[lane];
+        greatest[lane] = value > greatest[lane] ? value : greatest[lane];
+    };
+    for (; start + Lanes <= size; start += Lanes)
+        for (size_t lane = 0; lane < Lanes; ++lane)
+            take(lane, bytes[start + lane]);
+    for (size_t lane = 0; start + lane < size; ++lane)
+        take(lane, bytes[start + lane]);
     TCellSpan span;
     if (cells.empty())
         return span;
