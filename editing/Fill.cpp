@@ -17,31 +17,53 @@ constexpr uint8_t Reached = 0xFF;
 // Pushes one seed for each run of target cells among rows top to bottom of column x.
 void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target, std::vector<TSeed>& seeds)
 {
-    bool inRun = false;
-    for (int y = top; y <= bottom; ++y) {
-        const bool matches = column[y] == target;
-        if (matches && !inRun)
-            seeds.push_back({x, y});
-        inRun = matches;
+    int y = top;
+    while (y <= bottom) {
+        while (y <= bottom && column[y] != target)
+            ++y;
+        if (y > bottom)
+            return;
+        seeds.push_back({x, y});
+        while (y <= bottom && column[y] == target)
+            ++y;
     }
+}
+
+// The cells rows top to bottom of column x, one after the other.
+struct TRun {
+    int X, Top, Bottom;
+};
+
+std::vector<TCell> CellsOf(const std::vector<TRun>& runs)
+{
+    size_t count = 0;
+    for (const TRun& run : runs)
+        count += static_cast<size_t>(run.Bottom - run.Top + 1);
+    std::vector<TCell> cells(count);
+    TCell* cell = cells.data();
+    for (const TRun& run : runs)
+        for (int row = run.Top; row <= run.Bottom; ++row)
+            *cell++ = CellAt(run.X, row);
+    return cells;
 }
 
 } // namespace
 
 std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice choice)
 {
-    std::vector<TCell> region;
     if (!IsEditable(x, y))
-        return region;
+        return {};
     const uint8_t target = map.Cells[x][y];
     if (PaintedCode(target, choice) == target)
-        return region;
+        return {};
 
     // Runs along a column lie together in memory. A copy of the grid records which cells
     // are done, so the map itself is only read.
     const std::unique_ptr<TColumn[]> scratch(new TColumn[MapSize]);
     std::memcpy(scratch.get(), map.Cells, sizeof map.Cells);
     std::vector<TSeed> seeds{{x, y}};
+    // The region is listed run by run, once its size is known.
+    std::vector<TRun> runs;
     while (!seeds.empty()) {
         const TSeed seed = seeds.back();
         seeds.pop_back();
@@ -53,20 +75,14 @@ std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice c
             --top;
         while (bottom < EditableMax && column[bottom + 1] == target)
             ++bottom;
-        // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
-        const size_t listed = region.size();
-        region.resize(listed + (bottom - top + 1));
-        TCell* cell = region.data() + listed;
-        for (int row = top; row <= bottom; ++row) {
-            column[row] = Reached;
-            *cell++ = CellAt(seed.X, row);
-        }
+        std::memset(column + top, Reached, static_cast<size_t>(bottom - top + 1));
+        runs.push_back({seed.X, top, bottom});
         if (seed.X > EditableMin)
             SeedRuns(scratch[seed.X - 1], seed.X - 1, top, bottom, target, seeds);
         if (seed.X < EditableMax)
             SeedRuns(scratch[seed.X + 1], seed.X + 1, top, bottom, target, seeds);
     }
-    return region;
+    return CellsOf(runs);
 }
 
 TEditResult FillRegion(TMap& map, int x, int y, TPaintChoice choice)
