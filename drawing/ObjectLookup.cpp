@@ -19,23 +19,22 @@ void TObjectLookup::TListCopy::Take(const TStaticList& list)
     Bytes.assign(list.List(), list.List() + BytesOf(list));
 }
 
-void TObjectLookup::Rebuild(std::vector<int>& grid, const TStaticList& list)
-{
-    grid.assign(MapSize * MapSize, -1);
-    // Records of every kind begin with X, Y. From the last record to the
-    // first, so the lowest index is written last and wins.
-    for (int i = list.Count() - 1; i >= 0; --i) {
-        const uint8_t* record = list.Items(i);
-        grid[Cell(record[0], record[1])] = i;
-    }
-}
-
 void TObjectLookup::UpdateKind(TListCopy& copy, std::vector<int>& grid, const TStaticList& list)
 {
     if (copy.Matches(list))
         return;
+    // Records of every kind begin with X, Y. Only the cells the old records named are
+    // cleared: a whole grid of indices is larger than the lists by far.
+    if (grid.empty())
+        grid.assign(MapSize * MapSize, -1);
+    for (size_t i = 0; i + list.ItemSize() <= copy.Bytes.size(); i += list.ItemSize())
+        grid[Cell(copy.Bytes[i], copy.Bytes[i + 1])] = -1;
     copy.Take(list);
-    Rebuild(grid, list);
+    // From the last record to the first, so the lowest index is written last and wins.
+    for (int i = list.Count() - 1; i >= 0; --i) {
+        const uint8_t* record = list.Items(i);
+        grid[Cell(record[0], record[1])] = i;
+    }
 }
 
 void TObjectLookup::Update(const TMap& map)

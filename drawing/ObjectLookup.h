@@ -31,7 +31,6 @@ private:
     };
 
     static int Cell(int x, int y) { return y * MapSize + x; }
-    static void Rebuild(std::vector<int>& grid, const TStaticList& list);
     static void UpdateKind(TListCopy& copy, std::vector<int>& grid, const TStaticList& list);
 
     TListCopy FBaseList, FPillList, FStartList;

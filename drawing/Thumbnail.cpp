@@ -68,10 +68,15 @@ QImage BuildThumbnail(const TMap& map)
 
 void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells)
 {
-    for (int y = cells.top(); y <= cells.bottom(); ++y) {
-        uchar* row = picture.scanLine(y);
-        for (int x = cells.left(); x <= cells.right(); ++x)
-            row[x] = TerrainColour[map.Cells[x][y]];
+    // Down each column of the grid, with the picture's memory fetched once: asking the
+    // picture for a row each time costs more than the row's pixels.
+    uchar* const bits = picture.bits();
+    const qsizetype rowBytes = picture.bytesPerLine();
+    for (int x = cells.left(); x <= cells.right(); ++x) {
+        const uint8_t* column = map.Cells[x];
+        uchar* pixel = bits + cells.top() * rowBytes + x;
+        for (int y = cells.top(); y <= cells.bottom(); ++y, pixel += rowBytes)
+            *pixel = TerrainColour[column[y]];
     }
     // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
     PaintObjects(picture, map.Bases, BaseYellow, cells);

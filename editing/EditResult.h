@@ -10,6 +10,10 @@
 
 // One grid cell, as small as the grid allows: a whole-map edit reports 65,536 of them.
 struct TCell {
+    // Leaves the cell unset: a list of cells is sized once and then written, not written twice.
+    TCell() {}
+    constexpr TCell(uint8_t x, uint8_t y) : X(x), Y(y) {}
+
     uint8_t X;
     uint8_t Y;
 

@@ -9,77 +9,136 @@ struct TSeed {
     int X, Y;
 };
 
+// The cells rows Top to Bottom of column X, one after the other.
+struct TRun {
+    int X, Top, Bottom;
+};
+
 using TColumn = uint8_t[MapSize];
 
 // Marks a reached cell in the scratch grid: no cell of a map holds it.
 constexpr uint8_t Reached = 0xFF;
 
+// A region's columns run for dozens of cells, so they are read eight cells at a time.
+constexpr int WordCells = 8;
+constexpr uint64_t EachCell = 0x0101010101010101ULL;
+constexpr uint64_t HighBits = 0x8080808080808080ULL;
+
+uint64_t Word(const uint8_t* cells)
+{
+    uint64_t word;
+    std::memcpy(&word, cells, sizeof word);
+    return word;
+}
+
+// Whether no cell of the eight holds target: a byte of the difference is zero only where one does.
+bool HoldsNone(uint64_t word, uint64_t targets)
+{
+    const uint64_t difference = word ^ targets;
+    return ((difference - EachCell) & ~difference & HighBits) == 0;
+}
+
+// The first row from y to bottom + 1 whose cell holds target (matching) or does not.
+int SkipWhile(const uint8_t* column, int y, int bottom, uint8_t target, bool matching)
+{
+    const uint64_t targets = target * EachCell;
+    while (y + WordCells <= bottom + 1 &&
+           (matching ? Word(column + y) == targets : HoldsNone(Word(column + y), targets)))
+        y += WordCells;
+    while (y <= bottom && (column[y] == target) == matching)
+        ++y;
+    return y;
+}
+
+// The run of target cells through row y of column, within the editable rows.
+TRun RunThrough(const uint8_t* column, int x, int y, uint8_t target)
+{
+    const uint64_t targets = target * EachCell;
+    int top = y;
+    while (top - WordCells >= EditableMin && Word(column + top - WordCells) == targets)
+        top -= WordCells;
+    while (top > EditableMin && column[top - 1] == target)
+        --top;
+    return {x, top, SkipWhile(column, y, EditableMax, target, true) - 1};
+}
+
 // Pushes one seed for each run of target cells among rows top to bottom of column x.
 void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target, std::vector<TSeed>& seeds)
 {
-    bool inRun = false;
-    for (int y = top; y <= bottom; ++y) {
-        const bool matches = column[y] == target;
-        if (matches && !inRun)
-            seeds.push_back({x, y});
-        inRun = matches;
-    }
+    for (int y = SkipWhile(column, top, bottom, target, false); y <= bottom;
+         y = SkipWhile(column, SkipWhile(column, y, bottom, target, true), bottom, target, false))
+        seeds.push_back({x, y});
 }
 
-} // namespace
-
-std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice choice)
+// The region as runs, in the order the search reaches them.
+std::vector<TRun> RegionRuns(const TMap& map, int x, int y, uint8_t target)
 {
-    std::vector<TCell> region;
-    if (!IsEditable(x, y))
-        return region;
-    const uint8_t target = map.Cells[x][y];
-    if (PaintedCode(target, choice) == target)
-        return region;
-
     // Runs along a column lie together in memory. A copy of the grid records which cells
     // are done, so the map itself is only read.
     const std::unique_ptr<TColumn[]> scratch(new TColumn[MapSize]);
     std::memcpy(scratch.get(), map.Cells, sizeof map.Cells);
     std::vector<TSeed> seeds{{x, y}};
+    std::vector<TRun> runs;
     while (!seeds.empty()) {
         const TSeed seed = seeds.back();
         seeds.pop_back();
         uint8_t* column = scratch[seed.X];
         if (column[seed.Y] != target)
             continue;
-        int top = seed.Y, bottom = seed.Y;
-        while (top > EditableMin && column[top - 1] == target)
-            --top;
-        while (bottom < EditableMax && column[bottom + 1] == target)
-            ++bottom;
-        // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
-        const size_t listed = region.size();
-        region.resize(listed + (bottom - top + 1));
-        TCell* cell = region.data() + listed;
-        for (int row = top; row <= bottom; ++row) {
-            column[row] = Reached;
-            *cell++ = CellAt(seed.X, row);
-        }
+        const TRun run = RunThrough(column, seed.X, seed.Y, target);
+        std::memset(column + run.Top, Reached, static_cast<size_t>(run.Bottom - run.Top + 1));
+        runs.push_back(run);
         if (seed.X > EditableMin)
-            SeedRuns(scratch[seed.X - 1], seed.X - 1, top, bottom, target, seeds);
+            SeedRuns(scratch[seed.X - 1], seed.X - 1, run.Top, run.Bottom, target, seeds);
         if (seed.X < EditableMax)
-            SeedRuns(scratch[seed.X + 1], seed.X + 1, top, bottom, target, seeds);
+            SeedRuns(scratch[seed.X + 1], seed.X + 1, run.Top, run.Bottom, target, seeds);
     }
-    return region;
+    return runs;
+}
+
+// The runs' cells, listed once their number is known.
+std::vector<TCell> CellsOf(const std::vector<TRun>& runs)
+{
+    size_t count = 0;
+    for (const TRun& run : runs)
+        count += static_cast<size_t>(run.Bottom - run.Top + 1);
+    std::vector<TCell> cells(count);
+    TCell* cell = cells.data();
+    for (const TRun& run : runs)
+        for (int row = run.Top; row <= run.Bottom; ++row)
+            *cell++ = CellAt(run.X, row);
+    return cells;
+}
+
+// The region's runs; none for a cell outside the editable area or a choice that changes nothing.
+std::vector<TRun> FillRuns(const TMap& map, int x, int y, TPaintChoice choice)
+{
+    if (!IsEditable(x, y))
+        return {};
+    const uint8_t target = map.Cells[x][y];
+    if (PaintedCode(target, choice) == target)
+        return {};
+    return RegionRuns(map, x, y, target);
+}
+
+} // namespace
+
+std::vector<TCell> FillRegionCells(const TMap& map, int x, int y, TPaintChoice choice)
+{
+    return CellsOf(FillRuns(map, x, y, choice));
 }
 
 TEditResult FillRegion(TMap& map, int x, int y, TPaintChoice choice)
 {
     TEditResult result;
-    result.TerrainCells = FillRegionCells(map, x, y, choice);
-    if (result.TerrainCells.empty())
+    const std::vector<TRun> runs = FillRuns(map, x, y, choice);
+    if (runs.empty())
         return result;
+    // Every cell of the region holds one code, so each run is painted whole.
     const uint8_t painted = PaintedCode(map.Cells[x][y], choice);
-    // Read through plain pointers: byte writes to the grid could alias the vector's own fields.
-    const TCell* const end = result.TerrainCells.data() + result.TerrainCells.size();
-    for (const TCell* cell = result.TerrainCells.data(); cell != end; ++cell)
-        map.Cells[cell->X][cell->Y] = painted;
+    for (const TRun& run : runs)
+        std::memset(&map.Cells[run.X][run.Top], painted, static_cast<size_t>(run.Bottom - run.Top + 1));
+    result.TerrainCells = CellsOf(runs);
     result.MarkTerrainEdited();
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "CellBlock.h"
 #include "Map.h"
@@ -30,6 +31,59 @@ void AddObjectCells(const std::vector<uint8_t>& records, size_t recordSize, std:
         cells.push_back({records[i], records[i + 1]});
 }
 
+// The first and last cells in which two columns of the grid differ.
+struct TRowSpan {
+    int First;
+    int Last;
+};
+
+uint64_t Word(const uint8_t* bytes)
+{
+    uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    return word;
+}
+
+// Compared a word at a time: a step usually changes a few columns of a grid that is
+// scanned whole after every edit.
+std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
+{
+    constexpr int WordSize = sizeof(uint64_t);
+    int first = 0;
+    while (first < MapSize && Word(was + first) == Word(now + first))
+        first += WordSize;
+    if (first == MapSize)
+        return std::nullopt;
+    int last = MapSize - WordSize;
+    while (Word(was + last) == Word(now + last))
+        last -= WordSize;
+    while (was[first] == now[first])
+        ++first;
+    last += WordSize - 1;
+    while (was[last] == now[last])
+        --last;
+    return TRowSpan{first, last};
+}
+
+// Writes the cells of area that differ between block and other back from block, and
+// lists them.
+std::vector<TCell> RestoreBlock(TMap& map, const TGridRect& area, const uint8_t* block, const uint8_t* other)
+{
+    std::vector<TCell> cells(static_cast<size_t>(area.Width()) * area.Height());
+    TCell* listed = cells.data();
+    for (int x = area.Left; x <= area.Right; ++x) {
+        uint8_t* column = map.Cells[x];
+        for (int y = area.Top; y <= area.Bottom; ++y, ++block, ++other) {
+            if (*block != *other) {
+                column[y] = *block;
+                *listed++ = CellAt(x, y);
+            }
+        }
+    }
+    cells.resize(static_cast<size_t>(listed - cells.data()));
+    return cells;
+}
+
 } // namespace
 
 TMapSnapshot::TMapSnapshot(const TMap& map, const TGridRect& selection)
@@ -44,20 +98,18 @@ TMapSnapshot::TMapSnapshot(const TMap& map, const TGridRect& selection)
 TMapChange::TMapChange(const TMapSnapshot& before, const TMap& after, const TGridRect& selectionAfter)
 {
     const uint8_t* now = FlatCells(after);
-    Area = {MapSize, MapSize, -1, -1};
+    // Kept in locals: the grid is bytes, which may alias any member.
+    int left = MapSize, top = MapSize, right = -1, bottom = -1;
     for (int x = 0; x < MapSize; ++x) {
-        const uint8_t* was = before.Cells.data() + x * MapSize;
-        if (std::memcmp(was, now + x * MapSize, MapSize) == 0)
+        const std::optional<TRowSpan> rows = DifferingRows(before.Cells.data() + x * MapSize, now + x * MapSize);
+        if (!rows)
             continue;
-        for (int y = 0; y < MapSize; ++y) {
-            if (was[y] != now[x * MapSize + y]) {
-                Area.Left = std::min(Area.Left, x);
-                Area.Right = std::max(Area.Right, x);
-                Area.Top = std::min(Area.Top, y);
-                Area.Bottom = std::max(Area.Bottom, y);
-            }
-        }
+        left = std::min(left, x);
+        right = x;
+        top = std::min(top, rows->First);
+        bottom = std::max(bottom, rows->Last);
     }
+    Area = {left, top, right, bottom};
     TerrainChanged = Area.Right >= 0;
     if (TerrainChanged) {
         Before.Block = CopyBlock(before.Cells.data(), Area);
@@ -93,17 +145,8 @@ TEditResult TMapChange::Redo(TMap& map) const { return Restore(map, After, Befor
 TEditResult TMapChange::Restore(TMap& map, const TState& state, const TState& other) const
 {
     TEditResult result;
-    if (TerrainChanged) {
-        size_t i = 0;
-        for (int x = Area.Left; x <= Area.Right; ++x) {
-            for (int y = Area.Top; y <= Area.Bottom; ++y, ++i) {
-                if (state.Block[i] != other.Block[i]) {
-                    map.Cells[x][y] = state.Block[i];
-                    result.TerrainCells.push_back(CellAt(x, y));
-                }
-            }
-        }
-    }
+    if (TerrainChanged)
+        result.TerrainCells = RestoreBlock(map, Area, state.Block.data(), other.Block.data());
     SetListBytes(map.Pills, state.Pills);
     SetListBytes(map.Bases, state.Bases);
     SetListBytes(map.Starts, state.Starts);

@@ -111,13 +111,16 @@ TEditResult WithPartners(TMap& map, const TSymmetry& symmetry, const TGridRect& 
 TEditResult FillWithPartners(TMap& map, const TSymmetry& symmetry, int x, int y, TPaintChoice choice)
 {
     TEditResult result = FillRegion(map, x, y, choice);
+    const auto partners = EditablePartners(symmetry.Mode, symmetry.Centre, {x, y});
+    if (partners.empty())
+        return result;
     std::bitset<MapSize * MapSize> filled;
     const auto markFilled = [&](const TEditResult& fill) {
         for (const TCell& cell : fill.TerrainCells)
             filled[cell.X * MapSize + cell.Y] = true;
     };
     markFilled(result);
-    for (const TPartner& partner : EditablePartners(symmetry.Mode, symmetry.Centre, {x, y})) {
+    for (const TPartner& partner : partners) {
         // A second fill of a region already filled would toggle its mines back.
         if (filled[partner.Cell.X * MapSize + partner.Cell.Y])
             continue;

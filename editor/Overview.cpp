@@ -45,9 +45,14 @@ void Enlarge(const QImage& thumbnail, int scale, QImage& picture, const QRect& c
         const uchar* source = thumbnail.constScanLine(y);
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale)) + cells.left() * scale;
         QRgb* pixel = row;
-        for (int x = cells.left(); x <= cells.right(); ++x)
-            for (int copy = 0; copy < scale; ++copy)
+        // One pixel a cell is the common size beside the view, and wants no inner loop.
+        if (scale == 1) {
+            for (int x = cells.left(); x <= cells.right(); ++x)
                 *pixel++ = colours[source[x]];
+        } else {
+            for (int x = cells.left(); x <= cells.right(); ++x, pixel += scale)
+                std::fill_n(pixel, scale, colours[source[x]]);
+        }
         for (int copy = 1; copy < scale; ++copy)
             std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y * scale + copy)) + cells.left() * scale, row,
                         rowBytes);

@@ -27,6 +27,7 @@
 #include "ToolStrip.h"
 #include "main.h"
 
+double gActionPart = 0;
 namespace {
 
 TMap BenchMap()
@@ -66,6 +67,7 @@ double SecondsToSettle(const TEventCounter& events, const std::function<void()>&
     QElapsedTimer timer;
     timer.start();
     action();
+    gActionPart += timer.nsecsElapsed() / 1e9;
     long before = 0;
     do {
         before = events.Events;
@@ -142,7 +144,7 @@ void MeasureAction(benchmark::State& state, const std::function<void(TScreen&)>&
         state.SkipWithError("the windows were not shown");
         return;
     }
-    double actionSeconds = 0, minimalSeconds = 0;
+    double actionSeconds = 0, minimalSeconds = 0, actPart = 0;
     int flushes = 0, paints = 0;
     for (auto _ : state) {
         prepare(screen);
@@ -152,12 +154,16 @@ void MeasureAction(benchmark::State& state, const std::function<void(TScreen&)>&
         flushes += screen.Events.Flushes - flushesBefore;
         paints += screen.Events.Paints - paintsBefore;
         actionSeconds += seconds;
+        actPart += gActionPart; gActionPart = 0;
         state.SetIterationTime(seconds);
         restore(screen);
         screen.Settle();
+        gActionPart = 0;
         minimalSeconds += screen.SecondsFor([&] { screen.Minimal.update(); });
+        gActionPart = 0;
     }
     state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
+    state.counters["act_part_ms"] = 1000 * actPart / state.iterations();
     state.counters["vs_minimal"] = actionSeconds / minimalSeconds;
     state.counters["flushes"] = double(flushes) / state.iterations();
     state.counters["paints"] = double(paints) / state.iterations();

@@ -132,4 +132,32 @@ TEST_F(MapChangeTest, KeepsOnlyTheChangedRectangle)
     EXPECT_LE(whole.MemoryBytes(), 2u * 65536u + 1024u);
 }
 
+// The changed area is found a word of cells at a time: cells on either side of a word's
+// edge and at the grid's edges must all be found, and only they restored.
+TEST_F(MapChangeTest, UndoRestoresExactlyTheChangedCellsAtWordAndGridEdges)
+{
+    const std::vector<std::vector<TCell>> cases = {
+        {CellAt(0, 0)},
+        {CellAt(255, 255)},
+        {CellAt(3, 7), CellAt(3, 8)},
+        {CellAt(4, 248), CellAt(9, 255), CellAt(200, 0)},
+        {CellAt(128, 63)},
+    };
+    for (const std::vector<TCell>& changed : cases) {
+        TMap map = Map;
+        const TMap original = map;
+        const TMapSnapshot before(map, SelectionBefore);
+        for (const TCell& cell : changed)
+            map.Cells[cell.X][cell.Y] = Boat;
+        const TMap edited = map;
+        const TMapChange change(before, map, SelectionBefore);
+
+        EXPECT_EQ(CellSet(change.Undo(map).TerrainCells), CellSet(changed))
+            << "first changed cell (" << int(changed[0].X) << ", " << int(changed[0].Y) << ")";
+        EXPECT_TRUE(ChangedCells(map, original).empty());
+        change.Redo(map);
+        EXPECT_TRUE(ChangedCells(map, edited).empty());
+    }
+}
+
 } // namespace

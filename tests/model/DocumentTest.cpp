@@ -80,6 +80,13 @@ TEST_F(TDocumentTest, TerrainRedrawsBlocksAndDroppedObjectsTheirCells)
 
 TEST(TCellChangesTest, BoundsStayWithinTheGrid)
 {
+    // Long lists are read in runs of cells: the extremes lie inside a run and in the
+    // cells after the last whole one.
+    std::vector<TCell> row;
+    for (int x = 10; x < 110; ++x)
+        row.push_back(CellAt(x, 50));
+    row[37] = CellAt(120, 3);
+    row.back() = CellAt(4, 251);
     const struct {
         TCellChanges Changes;
         QRect Bounds;
@@ -88,6 +95,8 @@ TEST(TCellChangesTest, BoundsStayWithinTheGrid)
         {{{CellAt(255, 255)}, {CellAt(250, 3)}, false}, QRect(QPoint(250, 3), QPoint(255, 255))},
         {{{}, {CellAt(7, 9)}, true}, QRect(0, 0, 256, 256)},
         {{}, QRect()},
+        {{row, {}, false}, QRect(QPoint(3, 2), QPoint(121, 252))},
+        {{{}, row, false}, QRect(QPoint(4, 3), QPoint(120, 251))},
     };
     for (const auto& test : cases)
         EXPECT_EQ(test.Changes.Bounds(), test.Bounds);
