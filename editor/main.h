@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "FontReadAhead.h"
 #include "MainMenu.h"
 #include "MapCheck.h"
 #include "MapDocument.h"
@@ -186,6 +187,8 @@ private:
     // A file that is gone comes off the list once its opening has failed.
     void OpenRecent(const QString& name);
 
+    // Before the widgets, which soon measure text.
+    TFontReadAhead FFontReadAhead;
     TPrompts& FPrompts;
     std::map<TToolId, std::unique_ptr<TPointerTool>> FTools;
     TToolDriver FDriver;
