@@ -1,5 +1,12 @@
 #include "DeferredDock.h"
 
+void TDeferredDock::setVisible(bool visible)
+{
+    if (visible)
+        Build();
+    QDockWidget::setVisible(visible);
+}
+
 void TDeferredDock::Build() const
 {
     if (FBuilt)
@@ -7,10 +14,4 @@ void TDeferredDock::Build() const
     auto* self = const_cast<TDeferredDock*>(this);
     self->FBuilt = true;
     self->BuildContents();
-}
-
-void TDeferredDock::showEvent(QShowEvent* event)
-{
-    Build();
-    QDockWidget::showEvent(event);
 }
