@@ -70,12 +70,15 @@ TEST_F(TSettingsTest, TheWindowItsPanelsAndTheGridLinesComeBack)
     Form.OverviewDock->hide();
     Form.CheckPanel->show();
     Form.Menu.miViewGrid->trigger();
+    QCoreApplication::processEvents();
+    const int panelWidth = Form.CheckPanel->width();
 
     const std::unique_ptr<TMainForm> next = Reopen();
     EXPECT_EQ(next->geometry(), placed);
     EXPECT_FALSE(next->OverviewDock->isVisible());
     EXPECT_FALSE(next->Menu.miViewOverview->isChecked());
     EXPECT_TRUE(next->CheckPanel->isVisible());
+    EXPECT_EQ(next->CheckPanel->width(), panelWidth);
     EXPECT_TRUE(next->grdTiles->GridLines());
     EXPECT_TRUE(next->Menu.miViewGrid->isChecked());
 }
