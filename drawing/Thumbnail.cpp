@@ -46,6 +46,9 @@ template <class TPixel, class TPixelOf>
 void DrawCells(QImage& picture, const TMap& map, const QRect& cells, TPixelOf pixelOf)
 {
     constexpr int BandCells = 16;
+    std::array<TPixel, 256> codePixels;
+    for (int code = 0; code < 256; ++code)
+        codePixels[code] = pixelOf(TerrainColour[code]);
     uchar* const bits = picture.bits();
     const qsizetype rowBytes = picture.bytesPerLine();
     const auto at = [&](int x, int y) { return reinterpret_cast<TPixel*>(bits + y * rowBytes) + x; };
@@ -54,7 +57,7 @@ void DrawCells(QImage& picture, const TMap& map, const QRect& cells, TPixelOf pi
         for (int y = cells.top(); y <= cells.bottom(); ++y) {
             TPixel* pixel = at(left, y);
             for (int x = left; x <= right; ++x)
-                *pixel++ = pixelOf(TerrainColour[map.Cells[x][y]]);
+                *pixel++ = codePixels[map.Cells[x][y]];
         }
     }
     // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
