@@ -1,6 +1,8 @@
 #include "Thumbnail.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 #include "BmpWriter.h"
 #include "JpegWriter.h"
@@ -37,12 +39,36 @@ constexpr std::array<uint8_t, 256> TerrainColours()
 
 constexpr std::array<uint8_t, 256> TerrainColour = TerrainColours();
 
-void PaintObjects(QImage& picture, const TStaticList& objects, uint8_t colour, const QRect& cells)
+// Writes pixelOf(colour index) for each cell of cells, one pixel a cell, objects over
+// terrain. The grid lies in columns and the picture in rows: taken down bands sixteen
+// cells wide, the reads and the writes each stay within a few lines of the cache.
+template <class TPixel, class TPixelOf>
+void DrawCells(QImage& picture, const TMap& map, const QRect& cells, TPixelOf pixelOf)
 {
-    for (int i = 0; i < objects.Count(); ++i) {
-        const uint8_t* record = objects.Items(i);
-        if (cells.contains(record[0], record[1]))
-            picture.scanLine(record[1])[record[0]] = colour;
+    constexpr int BandCells = 16;
+    std::array<TPixel, 256> codePixels;
+    for (int code = 0; code < 256; ++code)
+        codePixels[code] = pixelOf(TerrainColour[code]);
+    uchar* const bits = picture.bits();
+    const qsizetype rowBytes = picture.bytesPerLine();
+    const auto at = [&](int x, int y) { return reinterpret_cast<TPixel*>(bits + y * rowBytes) + x; };
+    for (int left = cells.left(); left <= cells.right(); left += BandCells) {
+        const int right = std::min(left + BandCells - 1, cells.right());
+        for (int y = cells.top(); y <= cells.bottom(); ++y) {
+            TPixel* pixel = at(left, y);
+            for (int x = left; x <= right; ++x)
+                *pixel++ = codePixels[map.Cells[x][y]];
+        }
+    }
+    // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
+    for (const auto& [objects, colour] : {std::pair<const TStaticList&, uint8_t>{map.Bases, BaseYellow},
+                                          {map.Starts, StartNavy},
+                                          {map.Pills, PillRed}}) {
+        for (int i = 0; i < objects.Count(); ++i) {
+            const uint8_t* record = objects.Items(i);
+            if (cells.contains(record[0], record[1]))
+                *at(record[0], record[1]) = pixelOf(colour);
+        }
     }
 }
 
@@ -68,20 +94,15 @@ QImage BuildThumbnail(const TMap& map)
 
 void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells)
 {
-    // Down each column of the grid, with the picture's memory fetched once: asking the
-    // picture for a row each time costs more than the row's pixels.
-    uchar* const bits = picture.bits();
-    const qsizetype rowBytes = picture.bytesPerLine();
-    for (int x = cells.left(); x <= cells.right(); ++x) {
-        const uint8_t* column = map.Cells[x];
-        uchar* pixel = bits + cells.top() * rowBytes + x;
-        for (int y = cells.top(); y <= cells.bottom(); ++y, pixel += rowBytes)
-            *pixel = TerrainColour[column[y]];
-    }
-    // Lowest priority first, so a pill ends on top of a start or base and a start on top of a base.
-    PaintObjects(picture, map.Bases, BaseYellow, cells);
-    PaintObjects(picture, map.Starts, StartNavy, cells);
-    PaintObjects(picture, map.Pills, PillRed, cells);
+    DrawCells<uchar>(picture, map, cells, [](uint8_t index) { return index; });
+}
+
+void RedrawThumbnailColours(QImage& picture, const TMap& map, const QRect& cells)
+{
+    std::array<QRgb, 256> colours{};
+    const QList<QRgb>& table = ThumbnailColourTable();
+    std::copy(table.begin(), table.end(), colours.begin());
+    DrawCells<QRgb>(picture, map, cells, [&colours](uint8_t index) { return colours[index]; });
 }
 
 void SaveThumbnail(const QImage& picture, const std::string& fileName, TImageFormat format)

@@ -20,6 +20,10 @@ const QList<QRgb>& ThumbnailColourTable();
 // (a rectangle of cells within the grid), as BuildThumbnail draws them.
 void RedrawThumbnailCells(QImage& picture, const TMap& map, const QRect& cells);
 
+// The same cells in their colours, into a 32-bit picture of at least 256 x 256 pixels
+// (QImage::Format_RGB32), for a thumbnail shown as it is.
+void RedrawThumbnailColours(QImage& picture, const TMap& map, const QRect& cells);
+
 enum class TImageFormat { Bmp, Jpeg };
 
 // The names a thumbnail file may have, by extension in any case.

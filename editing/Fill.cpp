@@ -104,7 +104,8 @@ std::vector<TCell> CellsOf(const std::vector<TRun>& runs)
         count += static_cast<size_t>(run.Bottom - run.Top + 1);
     std::vector<TCell> cells(count);
     TCell* cell = cells.data();
-    for (const TRun& run : runs)
+    // Each run is copied out first: the cells' bytes could alias its fields.
+    for (const TRun run : runs)
         for (int row = run.Top; row <= run.Bottom; ++row)
             *cell++ = CellAt(run.X, row);
     return cells;

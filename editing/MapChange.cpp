@@ -67,16 +67,19 @@ std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
 
 // Writes the cells of area that differ between block and other back from block, and
 // lists them.
-std::vector<TCell> RestoreBlock(TMap& map, const TGridRect& area, const uint8_t* block, const uint8_t* other)
+// The area is taken by value: the grid's bytes could alias its fields, which would be
+// read again for every cell.
+std::vector<TCell> RestoreBlock(TMap& map, const TGridRect area, const uint8_t* block, const uint8_t* other)
 {
-    std::vector<TCell> cells(static_cast<size_t>(area.Width()) * area.Height());
+    const int height = area.Height();
+    std::vector<TCell> cells(static_cast<size_t>(area.Width()) * height);
     TCell* listed = cells.data();
-    for (int x = area.Left; x <= area.Right; ++x) {
-        uint8_t* column = map.Cells[x];
-        for (int y = area.Top; y <= area.Bottom; ++y, ++block, ++other) {
-            if (*block != *other) {
-                column[y] = *block;
-                *listed++ = CellAt(x, y);
+    for (int x = area.Left; x <= area.Right; ++x, block += height, other += height) {
+        uint8_t* column = map.Cells[x] + area.Top;
+        for (int row = 0; row < height; ++row) {
+            if (block[row] != other[row]) {
+                column[row] = block[row];
+                *listed++ = CellAt(x, area.Top + row);
             }
         }
     }

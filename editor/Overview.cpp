@@ -45,14 +45,8 @@ void Enlarge(const QImage& thumbnail, int scale, QImage& picture, const QRect& c
         const uchar* source = thumbnail.constScanLine(y);
         auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y * scale)) + cells.left() * scale;
         QRgb* pixel = row;
-        // One pixel a cell is the common size beside the view, and wants no inner loop.
-        if (scale == 1) {
-            for (int x = cells.left(); x <= cells.right(); ++x)
-                *pixel++ = colours[source[x]];
-        } else {
-            for (int x = cells.left(); x <= cells.right(); ++x, pixel += scale)
-                std::fill_n(pixel, scale, colours[source[x]]);
-        }
+        for (int x = cells.left(); x <= cells.right(); ++x, pixel += scale)
+            std::fill_n(pixel, scale, colours[source[x]]);
         for (int copy = 1; copy < scale; ++copy)
             std::memcpy(reinterpret_cast<QRgb*>(picture.scanLine(y * scale + copy)) + cells.left() * scale, row,
                         rowBytes);
@@ -165,17 +159,31 @@ void TOverview::AddOverlay(const TMapOverlay* overlay)
     update();
 }
 
+void TOverview::RedrawStaleCells(int side)
+{
+    // One pixel a cell, the common size beside the view, is drawn straight from the map;
+    // the thumbnail is built again when another size needs it.
+    if (side == SharpSide) {
+        if (FPicture.size() != QSize(side, side))
+            FPicture = QImage(side, side, QImage::Format_RGB32);
+        RedrawThumbnailColours(FPicture, FMap, FStaleCells);
+        FThumbnail = QImage();
+        return;
+    }
+    if (FThumbnail.isNull() || FStaleCells == WholeGrid)
+        FThumbnail = BuildThumbnail(FMap);
+    else
+        RedrawThumbnailCells(FThumbnail, FMap, FStaleCells);
+    BuildPicture(FThumbnail, side, FPicture, FStaleCells);
+}
+
 void TOverview::paintEvent(QPaintEvent*)
 {
     const QRect picture(Origin(), QSize(Side(), Side()));
     if (FPicture.size() != picture.size())
         FStaleCells = WholeGrid;
     if (!FStaleCells.isEmpty()) {
-        if (FThumbnail.isNull() || FStaleCells == WholeGrid)
-            FThumbnail = BuildThumbnail(FMap);
-        else
-            RedrawThumbnailCells(FThumbnail, FMap, FStaleCells);
-        BuildPicture(FThumbnail, picture.width(), FPicture, FStaleCells);
+        RedrawStaleCells(picture.width());
         FStaleCells = QRect();
         ++FBuilds;
     }

@@ -67,6 +67,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    void RedrawStaleCells(int side);
     void RequestCentre(const QPoint& point);
 
     const TMap& FMap;

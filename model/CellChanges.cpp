@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include "Map.h"
 
@@ -36,7 +37,7 @@ struct TCellSpan {
 // into lanes of fixed width, which the compiler takes a vector at a time.
 TCellSpan SpanOf(const std::vector<TCell>& cells)
 {
-    constexpr size_t Lanes = 32;
+    constexpr size_t Lanes = 128;
     uint8_t least[Lanes], greatest[Lanes];
     std::fill(least, least + Lanes, UINT8_MAX);
     std::fill(greatest, greatest + Lanes, 0);
@@ -67,12 +68,12 @@ TCellSpan SpanOf(const std::vector<TCell>& cells)
 
 } // namespace
 
-QRect TCellChanges::Bounds() const
+TCellChanges::TCellChanges(std::vector<TCell> blocks, std::vector<TCell> cells, bool wholeMap)
+    : Blocks(std::move(blocks)), Cells(std::move(cells)), WholeMap(wholeMap)
 {
-    if (WholeMap)
-        return WholeGrid;
-    if (Blocks.empty() && Cells.empty())
-        return QRect();
     const TCellSpan span = SpanOf(Blocks).Widened(1).Joined(SpanOf(Cells));
-    return QRect(QPoint(span.Left, span.Top), QPoint(span.Right, span.Bottom)) & WholeGrid;
+    if (WholeMap)
+        FBounds = WholeGrid;
+    else if (!span.IsEmpty())
+        FBounds = QRect(QPoint(span.Left, span.Top), QPoint(span.Right, span.Bottom)) & WholeGrid;
 }

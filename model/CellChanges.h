@@ -8,6 +8,10 @@
 
 // The cells whose drawing a change touched, in the compact form edits report them.
 struct TCellChanges {
+    TCellChanges() = default;
+    // Works out the bounds once, since every listener asks for them.
+    TCellChanges(std::vector<TCell> blocks, std::vector<TCell> cells, bool wholeMap);
+
     // Terrain changed here; a cell's tile depends on its neighbours, so the 3 x 3 block around each is redrawn.
     std::vector<TCell> Blocks;
     // An object came, went or changed here: the cell alone.
@@ -17,5 +21,8 @@ struct TCellChanges {
 
     bool IsEmpty() const { return !WholeMap && Blocks.empty() && Cells.empty(); }
     // The smallest rectangle of cells that holds every cell to redraw, within the grid; null when empty.
-    QRect Bounds() const;
+    QRect Bounds() const { return FBounds; }
+
+private:
+    QRect FBounds;
 };

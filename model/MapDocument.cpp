@@ -89,8 +89,7 @@ void TMapDocument::Restore(const TMapSnapshot& before, const TSelection& selecti
     TCellChanges cells;
     if (change.ChangesDocument()) {
         TEditResult restored = change.Undo(FMap);
-        cells.Blocks = std::move(restored.TerrainCells);
-        cells.Cells = std::move(restored.ObjectCells);
+        cells = {std::move(restored.TerrainCells), std::move(restored.ObjectCells), false};
     }
     const bool modifiedBefore = FModified;
     const TSelection selectionBefore = FSelection;

@@ -44,8 +44,7 @@ BENCHMARK(BM_OverviewRebuild)->Arg(128)->Arg(256)->Arg(600)->Unit(benchmark::kMi
 void BM_OverviewBlockChange(benchmark::State& state)
 {
     TOverviewTarget target(static_cast<int>(state.range(0)));
-    TCellChanges changes;
-    changes.Blocks = {CellAt(100, 100)};
+    const TCellChanges changes({CellAt(100, 100)}, {}, false);
     const QRegion block(target.Overview.CellPixels({99, 99, 3, 3}));
     const int builds = target.Overview.Builds();
     for (auto _ : state) {
