@@ -15,6 +15,7 @@
 #include "CentreMap.h"
 #include "KeyTarget.h"
 #include "Map.h"
+#include "ScrollBarStyle.h"
 
 namespace {
 
@@ -39,8 +40,15 @@ void ScrollToShow(QScrollBar& bar, int first, int last, int visible)
 } // namespace
 
 TMapView::TMapView(const TMap& map, QWidget* parent)
-    : QAbstractScrollArea(parent), FMap(map), FPictures(LoadMapPictures())
+    : QAbstractScrollArea(parent), FMap(map), FPictures(LoadMapPictures()),
+      FScrollBarStyle(std::make_unique<TScrollBarStyle>())
 {
+    // Every zoom step and scroll repaints them; filling their own background, they are
+    // repainted without the frame and the window beneath them.
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        bar->setStyle(FScrollBarStyle.get());
+        bar->setAutoFillBackground(true);
+    }
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     // The pointer's cell is shown while no button is held too.

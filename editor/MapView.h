@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "ViewMapping.h"
 #include "ZoomLevels.h"
 
+class TScrollBarStyle;
 class TMap;
 struct TCellChanges;
 
@@ -156,6 +158,7 @@ private:
 
     const TMap& FMap;
     TMapPictures FPictures;
+    std::unique_ptr<TScrollBarStyle> FScrollBarStyle;
     // By cell size; each is kept up to date with the marks while other levels are shown.
     std::map<int, TReducedMapPicture> FReducedPictures;
     TGridGeometry FGeometry = GridLinesOff;

@@ -107,6 +107,10 @@ QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // Filling its own background in the bar's colour, a panel with a new text is repainted
+    // alone, without the bar and the window beneath it: the pointer's panel does so at every
+    // move.
+    panel->setAutoFillBackground(true);
     return panel;
 }
 

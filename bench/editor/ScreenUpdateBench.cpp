@@ -219,12 +219,13 @@ double ProcessorSeconds()
     return double(now.tv_sec) + now.tv_nsec / 1e9;
 }
 
-// The pointer zig-zags across the view, a few cells further down each event.
-std::vector<QPoint> StrokePoints(const QSize& viewport)
+// The pointer zig-zags across the cells the brush may paint, a few cells further down each
+// event, so that every event paints.
+std::vector<QPoint> StrokePoints(const QRect& area)
 {
     std::vector<QPoint> points;
-    for (int y = 8; y < viewport.height() - 8; y += 24)
-        points.emplace_back(points.size() % 2 ? viewport.width() - 8 : 8, y);
+    for (int y = area.top() + 8; y < area.bottom() - 8; y += 24)
+        points.emplace_back(points.size() % 2 ? area.right() - 8 : area.left() + 8, y);
     return points;
 }
 
@@ -233,7 +234,9 @@ void BM_BrushStroke(benchmark::State& state)
     TScreen screen(state.range(0) != 0);
     screen.Form.Tools.sbBrush->click();
     screen.Form.Tools.sbRoad->click();
-    const std::vector<QPoint> points = StrokePoints(screen.Viewport().size());
+    const QRect editable(screen.Form.grdTiles->CellRect(QPoint(EditableMin, EditableMin)).topLeft(),
+                         screen.Form.grdTiles->CellRect(QPoint(EditableMax, EditableMax)).bottomRight());
+    const std::vector<QPoint> points = StrokePoints(editable & screen.Viewport().rect());
     // What each event changed, in the view's pixels, for the minimal window to repaint.
     std::vector<QRect> changed;
     QObject::connect(&screen.Form.Document, &TMapDocument::CellsChanged, [&](const TCellChanges& cells) {

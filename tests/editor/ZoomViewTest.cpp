@@ -204,6 +204,23 @@ TEST_F(TZoomViewTest, AZoomRepaintsTheWholeViewport)
     EXPECT_EQ(counter.Painted, QRegion(View.viewport()->rect()));
 }
 
+// The scroll bars fill their own background: a zoom repaints them without the view's frame
+// beneath, and they look as they would over it.
+TEST_F(TZoomViewTest, AZoomRepaintsTheScrollBarsWithoutTheFrameBeneath)
+{
+    QTest::qWait(30);
+    TPaintCounter counter;
+    View.installEventFilter(&counter);
+    View.ZoomOut();
+    QTest::qWait(30);
+    EXPECT_EQ(counter.Paints, 0);
+
+    const QImage filled = View.grab().toImage();
+    for (QScrollBar* bar : {View.horizontalScrollBar(), View.verticalScrollBar()})
+        bar->setAutoFillBackground(false);
+    EXPECT_EQ(View.grab().toImage(), filled);
+}
+
 TEST_F(TZoomViewTest, ActualSizeAfterZoomingPaintsLikeANeverZoomedView)
 {
     for (const bool gridLines : {false, true}) {
