@@ -1,7 +1,8 @@
 // Input to settled screen through the real window, for Fill, undo, a whole-map paint and
 // a zoom step, in a document as opened and in one already modified, each beside a minimal Qt window of the same size doing one repaint of the
-// map, from the same run: "vs_minimal" is the ratio. "flushes" counts the window's
-// updates to the screen per action and "paints" its widgets' paint events. A brush
+// map, from the same run: "vs_minimal" is the ratio, and "handling_ms" the part of the
+// action's time spent handling the input before the event loop paints. "flushes" counts
+// the window's updates to the screen per action and "paints" its widgets' paint events. A brush
 // stroke's processor time per mouse event through the window is set beside the minimal
 // window repainting, for each event, what that event changed: "vs_paint".
 #include <QApplication>
@@ -27,7 +28,6 @@
 #include "ToolStrip.h"
 #include "main.h"
 
-double gActionPart = 0;
 namespace {
 
 TMap BenchMap()
@@ -61,19 +61,26 @@ protected:
     }
 };
 
-// Runs action and then the event loop until a turn delivers no event; the time it took.
-double SecondsToSettle(const TEventCounter& events, const std::function<void()>& action)
+// How long an action took to reach a settled screen, and how much of that was the
+// action's own handling before the event loop ran.
+struct TSettleTime {
+    double Seconds = 0;
+    double HandlingSeconds = 0;
+};
+
+// Runs action and then the event loop until a turn delivers no event.
+TSettleTime TimeToSettle(const TEventCounter& events, const std::function<void()>& action)
 {
     QElapsedTimer timer;
     timer.start();
     action();
-    gActionPart += timer.nsecsElapsed() / 1e9;
+    const double handling = timer.nsecsElapsed() / 1e9;
     long before = 0;
     do {
         before = events.Events;
         QApplication::processEvents();
     } while (events.Events != before);
-    return timer.nsecsElapsed() / 1e9;
+    return {timer.nsecsElapsed() / 1e9, handling};
 }
 
 class TMinimalMapWindow : public QWidget {
@@ -122,8 +129,9 @@ struct TScreen {
 
     QWidget& Viewport() { return *Form.grdTiles->viewport(); }
     // Waits for whatever a change of state left, so the next figure starts from rest.
-    void Settle() { SecondsToSettle(Events, [] {}); }
-    double SecondsFor(const std::function<void()>& action) { return SecondsToSettle(Events, action); }
+    void Settle() { TimeToSettle(Events, [] {}); }
+    TSettleTime TimeFor(const std::function<void()>& action) { return TimeToSettle(Events, action); }
+    double SecondsFor(const std::function<void()>& action) { return TimeFor(action).Seconds; }
     QPoint MiddleCell() { return Form.grdTiles->CellAt(Viewport().rect().center()); }
 
     TMap Map = BenchMap();
@@ -144,26 +152,25 @@ void MeasureAction(benchmark::State& state, const std::function<void(TScreen&)>&
         state.SkipWithError("the windows were not shown");
         return;
     }
-    double actionSeconds = 0, minimalSeconds = 0, actPart = 0;
+    double actionSeconds = 0, handlingSeconds = 0, minimalSeconds = 0;
     int flushes = 0, paints = 0;
     for (auto _ : state) {
         prepare(screen);
         screen.Settle();
         const int flushesBefore = screen.Events.Flushes, paintsBefore = screen.Events.Paints;
-        const double seconds = screen.SecondsFor([&] { act(screen); });
+        const TSettleTime time = screen.TimeFor([&] { act(screen); });
         flushes += screen.Events.Flushes - flushesBefore;
         paints += screen.Events.Paints - paintsBefore;
-        actionSeconds += seconds;
-        actPart += gActionPart; gActionPart = 0;
-        state.SetIterationTime(seconds);
+        actionSeconds += time.Seconds;
+        handlingSeconds += time.HandlingSeconds;
+        state.SetIterationTime(time.Seconds);
         restore(screen);
         screen.Settle();
-        gActionPart = 0;
         minimalSeconds += screen.SecondsFor([&] { screen.Minimal.update(); });
-        gActionPart = 0;
     }
     state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
-    state.counters["act_part_ms"] = 1000 * actPart / state.iterations();
+    // The input's handling, before the event loop paints and flushes.
+    state.counters["handling_ms"] = 1000 * handlingSeconds / state.iterations();
     state.counters["vs_minimal"] = actionSeconds / minimalSeconds;
     state.counters["flushes"] = double(flushes) / state.iterations();
     state.counters["paints"] = double(paints) / state.iterations();
