@@ -4,10 +4,12 @@
 // shows. The benchmark times whole processes of each.
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstring>
 
@@ -18,6 +20,9 @@
 #include "main.h"
 
 namespace {
+
+// Longer than any start takes: a window not shown by then never will be.
+constexpr qint64 ExposeWaitMilliseconds = 10000;
 
 // The size the editor's window starts at.
 const QSize EditorStartSize(724, 514);
@@ -38,10 +43,18 @@ private:
     TMapPictures FPictures;
 };
 
-// Ends the process once the events that showing the window posted are done.
+// Ends the process once the window is on the screen, painted, and the events that showing
+// it posted are done. The window paints as it handles the screen's first expose.
 int Settle(QWidget& window)
 {
     window.show();
+    QElapsedTimer waited;
+    waited.start();
+    while (!(window.windowHandle() && window.windowHandle()->isExposed())) {
+        if (waited.elapsed() > ExposeWaitMilliseconds)
+            return 1;
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
     QTimer::singleShot(0, qApp, &QApplication::quit);
     return QApplication::exec();
 }
