@@ -99,8 +99,13 @@ void TOverview::SetVisibleCells(const QRect& cells)
     const QRect visible = cells & WholeGrid;
     if (visible == FVisibleCells)
         return;
+    // Only the frame moves: the picture beyond where it was and where it goes stays.
+    QRect repainted;
+    for (const QRect& frame : {FVisibleCells, visible})
+        if (!frame.isEmpty())
+            repainted |= CellPixels(frame);
     FVisibleCells = visible;
-    update();
+    update(repainted);
 }
 
 void TOverview::SetSelection(const TGridRect& selection)
