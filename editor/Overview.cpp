@@ -99,13 +99,8 @@ void TOverview::SetVisibleCells(const QRect& cells)
     const QRect visible = cells & WholeGrid;
     if (visible == FVisibleCells)
         return;
-    // Only the frame moves: the picture beyond where it was and where it goes stays.
-    QRect repainted;
-    for (const QRect& frame : {FVisibleCells, visible})
-        if (!frame.isEmpty())
-            repainted |= CellPixels(frame);
     FVisibleCells = visible;
-    update(repainted);
+    update();
 }
 
 void TOverview::SetSelection(const TGridRect& selection)

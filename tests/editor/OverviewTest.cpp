@@ -1,4 +1,3 @@
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -8,7 +7,6 @@
 #include "DoubleClick.h"
 #include "Map.h"
 #include "Overview.h"
-#include "PaintCounter.h"
 #include "Thumbnail.h"
 
 namespace {
@@ -209,34 +207,6 @@ TEST_F(TOverviewTest, DrawsAgainOnlyTheCellsAChangeNames)
         EXPECT_EQ(after.pixel(6, 6), thumbnail.pixel(6, 6)) << "an object within the change";
         EXPECT_EQ(after.pixel(100, 100), (c.OtherCellShows ? thumbnail : before).pixel(100, 100));
         Map.Pills.Clear();
-    }
-}
-
-// Moving the view's frame repaints the picture only around where it was and where it goes,
-// and the screen then shows what a whole paint would: grown as at a zoom out, shrunk,
-// moved away, and cut by the grid's edge, at one pixel a cell and at two.
-TEST_F(TOverviewTest, AMovedFrameRepaintsOnlyAroundItsOldAndNewPlace)
-{
-    Overview.SetSelection({30, 30, 90, 70});
-    Overview.SetVisibleCells({100, 50, 40, 30});
-    Overview.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Overview));
-    for (const QSize& size : {QSize(256, 256), QSize(600, 540)}) {
-        Overview.resize(size);
-        QTest::qWait(20);
-        for (const QRect& cells : {QRect(80, 35, 80, 60), QRect(100, 50, 40, 30), QRect(20, 40, 40, 30),
-                                   QRect(-10, 200, 80, 80)}) {
-            TPaintCounter paints;
-            Overview.installEventFilter(&paints);
-            Overview.SetVisibleCells(cells);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return paints.Paints > 0; }));
-            Overview.removeEventFilter(&paints);
-            const int scale = Overview.Side() / 256;
-            EXPECT_FALSE(paints.Painted.contains(Overview.Origin() + QPoint(250, 5) * scale)) << "far from both frames";
-            const QImage screen = Overview.screen()->grabWindow(Overview.winId()).toImage();
-            EXPECT_EQ(screen.convertToFormat(QImage::Format_RGB32), Shot())
-                << size.width() << " wide, frame at " << cells.x() << ", " << cells.y();
-        }
     }
 }
 
