@@ -13,6 +13,7 @@ public:
     const std::vector<TMapCell>& Cells() const { return FCells; }
 
     QRegion Covers() const override { return FCovered; }
+    bool ShowsNothing() const override { return FCovered.isEmpty(); }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

@@ -10,6 +10,7 @@ public:
     void Show(const TSymmetry& symmetry);
 
     QRegion Covers() const override;
+    bool ShowsNothing() const override { return !FSymmetry.IsOn(); }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

@@ -37,6 +37,8 @@ public:
 
     // The cells it draws over, in cell coordinates; empty while it shows nothing.
     virtual QRegion Covers() const = 0;
+    // True when it can tell cheaply that it draws nothing now: the view then leaves it out.
+    virtual bool ShowsNothing() const { return false; }
     // Draws itself with painter in map pixels (see TViewMapping), for the
     // visible cells at mapping's zoom. The painter is clipped to what is
     // repainted; the overlay may leave its state changed.

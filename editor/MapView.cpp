@@ -343,6 +343,8 @@ void TMapView::paintEvent(QPaintEvent* event)
     const TViewMapping mapping = Mapping();
     const QRect visible = VisibleCells();
     for (const TMapOverlay* overlay : FOverlays) {
+        if (overlay->ShowsNothing())
+            continue;
         painter.save();
         overlay->Paint(painter, mapping, visible);
         painter.restore();

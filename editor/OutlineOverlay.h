@@ -17,6 +17,7 @@ public:
     void Show(const std::optional<TGridRect>& outline);
 
     QRegion Covers() const override;
+    bool ShowsNothing() const override { return !FOutline; }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

@@ -18,6 +18,7 @@ public:
     std::vector<QRect> Partners() const;
 
     QRegion Covers() const override;
+    bool ShowsNothing() const override { return !FOutline || !FSymmetry.IsOn(); }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

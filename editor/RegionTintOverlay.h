@@ -19,6 +19,7 @@ public:
     const std::vector<TCell>& Cells() const { return FCells; }
 
     QRegion Covers() const override { return FBounds; }
+    bool ShowsNothing() const override { return FBounds.isEmpty(); }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

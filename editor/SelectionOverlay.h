@@ -14,6 +14,7 @@ public:
     void SetFocused(bool focused);
 
     QRegion Covers() const override;
+    bool ShowsNothing() const override { return !FFocused; }
     void Paint(QPainter& painter, const TViewMapping& mapping, const QRect& visibleCells) const override;
 
 private:

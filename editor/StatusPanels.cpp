@@ -212,8 +212,15 @@ QString TStatusPanels::Message() const
 
 void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modified, const QString& note)
 {
-    FPanels[SelectionPanel]->setText(SelectionText(selection));
-    FPanels[CountsPanel]->setText(CountsText(map));
+    if (FShownSelection != selection) {
+        FPanels[SelectionPanel]->setText(SelectionText(selection));
+        FShownSelection = selection;
+    }
+    const std::array<int, 3> counts{map.Bases.Count(), map.Starts.Count(), map.Pills.Count()};
+    if (FShownCounts != counts) {
+        FPanels[CountsPanel]->setText(CountsText(map));
+        FShownCounts = counts;
+    }
     FPanels[ModifiedPanel]->setText(modified ? ModifiedMark : "");
     if (note == FNote)
         return;

@@ -6,11 +6,12 @@
 #include <QPoint>
 #include <QStatusBar>
 
+#include "GridRect.h"
+
 class QFrame;
 class QLabel;
 class QTimer;
 class TMap;
-struct TGridRect;
 
 // The panels: the selection, the object counts, the Modified mark, the cell
 // under the pointer and the zoom level. Each is as wide as the widest text it
@@ -56,4 +57,8 @@ private:
     QLabel* FMessage;
     QTimer* FMessageTimer;
     QString FNote;
+    // What the selection and counts panels show: an edit that changes neither, as each move
+    // of a brush stroke, builds no text for them.
+    std::optional<TGridRect> FShownSelection;
+    std::optional<std::array<int, 3>> FShownCounts;
 };
