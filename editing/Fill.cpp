@@ -65,9 +65,14 @@ TRun RunThrough(const uint8_t* column, int x, int y, uint8_t target)
 // Pushes one seed for each run of target cells among rows top to bottom of column x.
 void SeedRuns(const uint8_t* column, int x, int top, int bottom, uint8_t target, std::vector<TSeed>& seeds)
 {
-    for (int y = SkipWhile(column, top, bottom, target, false); y <= bottom;
-         y = SkipWhile(column, SkipWhile(column, y, bottom, target, true), bottom, target, false))
+    int y = top;
+    while (true) {
+        y = SkipWhile(column, y, bottom, target, false);
+        if (y > bottom)
+            return;
         seeds.push_back({x, y});
+        y = SkipWhile(column, y, bottom, target, true);
+    }
 }
 
 // The region as runs, in the order the search reaches them.
