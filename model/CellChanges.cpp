@@ -71,9 +71,11 @@ TCellSpan SpanOf(const std::vector<TCell>& cells)
 TCellChanges::TCellChanges(std::vector<TCell> blocks, std::vector<TCell> cells, bool wholeMap)
     : Blocks(std::move(blocks)), Cells(std::move(cells)), WholeMap(wholeMap)
 {
-    const TCellSpan span = SpanOf(Blocks).Widened(1).Joined(SpanOf(Cells));
-    if (WholeMap)
+    if (WholeMap) {
         FBounds = WholeGrid;
-    else if (!span.IsEmpty())
+        return;
+    }
+    const TCellSpan span = SpanOf(Blocks).Widened(1).Joined(SpanOf(Cells));
+    if (!span.IsEmpty())
         FBounds = QRect(QPoint(span.Left, span.Top), QPoint(span.Right, span.Bottom)) & WholeGrid;
 }
