@@ -120,6 +120,8 @@ QLabel* AddPanel(QLabel* panel, Qt::Alignment alignment)
 TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
+    // Its own background: a panel uncovered repaints the bar, not the window beneath it.
+    setAutoFillBackground(true);
     FModifiedFrame = new QFrame(this);
     FModifiedFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The panels that a sentence lies over keep their pixels for when it goes.
