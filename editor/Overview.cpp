@@ -188,8 +188,9 @@ void TOverview::paintEvent(QPaintEvent*)
         ++FBuilds;
     }
     QPainter painter(this);
-    if (!picture.contains(rect()))
-        painter.fillRect(rect(), palette().window());
+    // Only the margins: the picture covers the rest.
+    for (const QRect& margin : QRegion(rect()).subtracted(picture))
+        painter.fillRect(margin, palette().window());
     painter.drawImage(picture.topLeft(), FPicture);
     // The overlays draw in cells of one pixel, scaled to the picture's side.
     const TViewMapping mapping{TGridGeometry{1, 0, 100}, QPoint()};
