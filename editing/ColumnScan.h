@@ -38,6 +38,17 @@ inline int SkipWhile(const uint8_t* column, int y, int bottom, uint8_t target, b
     return y;
 }
 
+// The first row from y to bottom + 1 where columns a and b agree (alike) or differ.
+inline int SkipWhileAlike(const uint8_t* a, const uint8_t* b, int y, int bottom, bool alike)
+{
+    while (y + WordCells <= bottom + 1 &&
+           (alike ? Word(a + y) == Word(b + y) : HoldsNone(Word(a + y) ^ Word(b + y), 0)))
+        y += WordCells;
+    while (y <= bottom && (a[y] == b[y]) == alike)
+        ++y;
+    return y;
+}
+
 // Lists the cells of column x from row y up to end, sixteen at a time where the run is that
 // long: a block of known length the compiler writes in a few wide stores. Returns the end
 // of the list.

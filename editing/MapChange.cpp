@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "CellBlock.h"
+#include "ColumnScan.h"
 #include "Map.h"
 
 namespace {
@@ -37,13 +38,6 @@ struct TRowSpan {
     int Last;
 };
 
-uint64_t Word(const uint8_t* bytes)
-{
-    uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    return word;
-}
-
 // Compared a word at a time: a step usually changes a few columns of a grid that is
 // scanned whole after every edit.
 std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
@@ -66,7 +60,8 @@ std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
 }
 
 // Writes the cells of area that differ between block and other back from block, and
-// lists them.
+// lists them. The map holds other, so each column of block is copied whole, and the cells
+// that differ are found a word at a time.
 // The area is taken by value: the grid's bytes could alias its fields, which would be
 // read again for every cell.
 std::vector<TCell> RestoreBlock(TMap& map, const TGridRect area, const uint8_t* block, const uint8_t* other)
@@ -75,12 +70,11 @@ std::vector<TCell> RestoreBlock(TMap& map, const TGridRect area, const uint8_t* 
     std::vector<TCell> cells(static_cast<size_t>(area.Width()) * height);
     TCell* listed = cells.data();
     for (int x = area.Left; x <= area.Right; ++x, block += height, other += height) {
-        uint8_t* column = map.Cells[x] + area.Top;
-        for (int row = 0; row < height; ++row) {
-            if (block[row] != other[row]) {
-                column[row] = block[row];
-                *listed++ = CellAt(x, area.Top + row);
-            }
+        std::memcpy(map.Cells[x] + area.Top, block, static_cast<size_t>(height));
+        for (int row = SkipWhileAlike(block, other, 0, height - 1, true); row < height;) {
+            const int end = SkipWhileAlike(block, other, row, height - 1, false);
+            listed = ListColumnRun(listed, x, area.Top + row, area.Top + end);
+            row = SkipWhileAlike(block, other, end, height - 1, true);
         }
     }
     cells.resize(static_cast<size_t>(listed - cells.data()));

@@ -136,12 +136,23 @@ TEST_F(MapChangeTest, KeepsOnlyTheChangedRectangle)
 // edge and at the grid's edges must all be found, and only they restored.
 TEST_F(MapChangeTest, UndoRestoresExactlyTheChangedCellsAtWordAndGridEdges)
 {
+    // Runs of changed cells down column x, from top to bottom.
+    const auto runs = [](int x, std::initializer_list<std::pair<int, int>> spans) {
+        std::vector<TCell> cells;
+        for (const auto& [top, bottom] : spans)
+            for (int y = top; y <= bottom; ++y)
+                cells.push_back(CellAt(x, y));
+        return cells;
+    };
     const std::vector<std::vector<TCell>> cases = {
         {CellAt(0, 0)},
         {CellAt(255, 255)},
         {CellAt(3, 7), CellAt(3, 8)},
         {CellAt(4, 248), CellAt(9, 255), CellAt(200, 0)},
         {CellAt(128, 63)},
+        runs(50, {{10, 49}}),
+        runs(60, {{3, 20}, {22, 30}, {32, 32}, {40, 79}}),
+        runs(255, {{7, 24}, {200, 255}}),
     };
     for (const std::vector<TCell>& changed : cases) {
         TMap map = Map;
