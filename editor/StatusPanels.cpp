@@ -235,7 +235,9 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
 {
     if (!cell) {
-        FPanels[PointerPanel]->clear();
+        // A label repaints at every clear, empty or not, and edits ask again and again.
+        if (!FPanels[PointerPanel]->text().isEmpty())
+            FPanels[PointerPanel]->clear();
         return;
     }
     FPanels[PointerPanel]->setText(
