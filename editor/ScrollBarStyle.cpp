@@ -49,22 +49,25 @@ void TScrollBarStyle::DrawClipped(const QStyleOptionComplex* option, QPainter* p
 }
 
 // Each band is the whole bar drawn onto a picture of the band's lines alone, so that every
-// pixel is drawn once, as the style draws it, whatever clips the style sets itself.
+// pixel is drawn once, as the style draws it, whatever clips the style sets itself. The
+// bands are put down one by one too: a widget's painter may put a picture down a line at a
+// time, and a whole bar's lines would go to the thread pool again.
 void TScrollBarStyle::DrawInBands(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const QRect bar = option->rect;
-    QImage picture(bar.size(), QImage::Format_ARGB32_Premultiplied);
-    picture.fill(Qt::transparent);
-    for (int top = 0; top < bar.height(); top += PooledLines - 1) {
-        QImage band(picture.scanLine(top), bar.width(), std::min(PooledLines - 1, bar.height() - top),
-                    picture.bytesPerLine(), picture.format());
-        QPainter bandPainter(&band);
-        bandPainter.setPen(painter->pen());
-        bandPainter.setBrush(painter->brush());
-        bandPainter.setFont(painter->font());
-        bandPainter.setRenderHints(painter->renderHints());
-        bandPainter.translate(-bar.x(), -bar.y() - top);
-        DrawClipped(option, &bandPainter, widget);
+    QImage band(bar.width(), PooledLines - 1, QImage::Format_ARGB32_Premultiplied);
+    for (int top = 0; top < bar.height(); top += band.height()) {
+        band.fill(Qt::transparent);
+        {
+            QPainter bandPainter(&band);
+            bandPainter.setPen(painter->pen());
+            bandPainter.setBrush(painter->brush());
+            bandPainter.setFont(painter->font());
+            bandPainter.setRenderHints(painter->renderHints());
+            bandPainter.translate(-bar.x(), -bar.y() - top);
+            DrawClipped(option, &bandPainter, widget);
+        }
+        const int lines = std::min(band.height(), bar.height() - top);
+        painter->drawImage(bar.topLeft() + QPoint(0, top), band, QRect(0, 0, bar.width(), lines));
     }
-    painter->drawImage(bar.topLeft(), picture);
 }

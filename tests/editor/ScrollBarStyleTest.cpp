@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 
@@ -13,8 +14,19 @@
 
 namespace {
 
+// What a bar shows of two separate parts of itself, as when the window repaints only those.
+QImage RenderedInParts(QScrollBar& bar)
+{
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(190, 40, 70));
+    const QRegion parts = QRegion(0, 0, bar.width() / 2 + 1, bar.height() / 3) +
+                          QRegion(bar.width() / 3, bar.height() / 2, bar.width(), bar.height());
+    bar.render(&image, QPoint(), parts);
+    return image;
+}
+
 // The map view's scroll bars look exactly as the application style's own: short and tall,
-// with the slider at either end or between, and disabled.
+// with the slider at either end or between, and disabled; whole, and in parts.
 TEST(ScrollBarStyleTest, DrawsWhatTheApplicationStyleDraws)
 {
     struct TCase {
@@ -41,6 +53,8 @@ TEST(ScrollBarStyleTest, DrawsWhatTheApplicationStyleDraws)
         }
         EXPECT_EQ(clipped.grab().toImage(), plain.grab().toImage())
             << test.Size.width() << " x " << test.Size.height() << " at " << test.Value;
+        EXPECT_EQ(RenderedInParts(clipped), RenderedInParts(plain))
+            << test.Size.width() << " x " << test.Size.height() << " at " << test.Value << ", in parts";
     }
 }
 
