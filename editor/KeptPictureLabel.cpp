@@ -43,10 +43,11 @@ TKeptPictureLabel::TLook TKeptPictureLabel::Look() const
 void TKeptPictureLabel::paintEvent(QPaintEvent* event)
 {
     const TLook look = Look();
-    if (!FKept.isNull() && FKeptLook == look) {
-        QPainter(this).drawImage(rect(), FKept);
-        return;
-    }
+    for (const std::optional<TKept>& kept : FKept)
+        if (kept && kept->Look == look) {
+            QPainter(this).drawImage(rect(), kept->Pixels);
+            return;
+        }
     QLabel::paintEvent(event);
     if (event->region().contains(rect()))
         KeepPainted(look);
@@ -63,7 +64,8 @@ void TKeptPictureLabel::KeepPainted(const TLook& look)
     const QRect pixels = painter.deviceTransform().mapRect(QRectF(rect())).toAlignedRect();
     if (!window.rect().contains(pixels))
         return;
-    FKept = window.copy(pixels);
-    FKept.setDevicePixelRatio(look.PixelRatio);
-    FKeptLook = look;
+    QImage kept = window.copy(pixels);
+    kept.setDevicePixelRatio(look.PixelRatio);
+    FKept[1] = std::move(FKept[0]);
+    FKept[0] = TKept{look, std::move(kept)};
 }

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include <QImage>
 #include <QLabel>
 
-// A label that keeps the pixels of its last whole paint and puts them down again while
-// nothing it shows has changed. For a status panel that is often uncovered unchanged: the
-// sentence that lies over the panels takes its leave, and each panel beneath it would lay
-// out and draw its text again. It fills its own background, so that the pixels are whole.
+// A label that keeps the pixels of its last two looks, as whole paints left them, and puts
+// them down again when it shows one of them. For a status panel that is often uncovered
+// unchanged, or switched between two texts: the sentence that lies over the panels takes
+// its leave, the Modified mark comes and goes, an edit is undone and redone; each time the
+// panel would lay out and draw its text again. It fills its own background, so that the
+// pixels are whole.
 class TKeptPictureLabel : public QLabel {
 public:
     explicit TKeptPictureLabel(QWidget* parent = nullptr);
@@ -36,6 +41,10 @@ private:
     TLook Look() const;
     void KeepPainted(const TLook& look);
 
-    TLook FKeptLook{};
-    QImage FKept;
+    struct TKept {
+        TLook Look;
+        QImage Pixels;
+    };
+    // The latest first.
+    std::array<std::optional<TKept>, 2> FKept;
 };
