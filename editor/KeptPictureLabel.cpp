@@ -1,10 +1,13 @@
 #include "KeptPictureLabel.h"
 
 #include <QPaintEvent>
+#include <algorithm>
+
 #include <QPaintEngine>
 #include <QPainter>
 
-TKeptPictureLabel::TKeptPictureLabel(QWidget* parent) : QLabel(parent)
+TKeptPictureLabel::TKeptPictureLabel(int looks, QWidget* parent)
+    : QLabel(parent), FLooks(static_cast<size_t>(std::max(1, looks)))
 {
     setAutoFillBackground(true);
 }
@@ -43,9 +46,9 @@ TKeptPictureLabel::TLook TKeptPictureLabel::Look() const
 void TKeptPictureLabel::paintEvent(QPaintEvent* event)
 {
     const TLook look = Look();
-    for (const std::optional<TKept>& kept : FKept)
-        if (kept && kept->Look == look) {
-            QPainter(this).drawImage(rect(), kept->Pixels);
+    for (const TKept& kept : FKept)
+        if (kept.Look == look) {
+            QPainter(this).drawImage(rect(), kept.Pixels);
             return;
         }
     QLabel::paintEvent(event);
@@ -66,6 +69,7 @@ void TKeptPictureLabel::KeepPainted(const TLook& look)
         return;
     QImage kept = window.copy(pixels);
     kept.setDevicePixelRatio(look.PixelRatio);
-    FKept[1] = std::move(FKept[0]);
-    FKept[0] = TKept{look, std::move(kept)};
+    if (FKept.size() == FLooks)
+        FKept.pop_back();
+    FKept.insert(FKept.begin(), TKept{look, std::move(kept)});
 }

@@ -1,20 +1,20 @@
 #pragma once
 
-#include <array>
-#include <optional>
+#include <vector>
 
 #include <QImage>
 #include <QLabel>
 
-// A label that keeps the pixels of its last two looks, as whole paints left them, and puts
+// A label that keeps the pixels of its latest looks, as whole paints left them, and puts
 // them down again when it shows one of them. For a status panel that is often uncovered
-// unchanged, or switched between two texts: the sentence that lies over the panels takes
-// its leave, the Modified mark comes and goes, an edit is undone and redone; each time the
-// panel would lay out and draw its text again. It fills its own background, so that the
-// pixels are whole.
+// unchanged, or goes back to a text it showed: the sentence that lies over the panels takes
+// its leave, the Modified mark comes and goes, an edit is undone and redone, the zoom goes
+// back a level; each time the panel would lay out and draw its text again. It fills its own
+// background, so that the pixels are whole.
 class TKeptPictureLabel : public QLabel {
 public:
-    explicit TKeptPictureLabel(QWidget* parent = nullptr);
+    // looks: how many it keeps, at least one.
+    explicit TKeptPictureLabel(int looks, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,5 +46,6 @@ private:
         QImage Pixels;
     };
     // The latest first.
-    std::array<std::optional<TKept>, 2> FKept;
+    std::vector<TKept> FKept;
+    const size_t FLooks;
 };

@@ -124,13 +124,16 @@ TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
     setAutoFillBackground(true);
     FModifiedFrame = new QFrame(this);
     FModifiedFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    // The panels that a sentence lies over keep their pixels for when it goes.
-    auto* modifiedMark = new TKeptPictureLabel(FModifiedFrame);
+    // The panels that a sentence lies over keep their pixels for when it goes, and for the
+    // text they showed before; the zoom panel, for every level.
+    constexpr int KeptLooks = 2;
+    auto* modifiedMark = new TKeptPictureLabel(KeptLooks, FModifiedFrame);
     modifiedMark->setTextFormat(Qt::PlainText);
     modifiedMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FPanels = {AddPanel(new TKeptPictureLabel(this), Qt::AlignHCenter),
-               AddPanel(new TKeptPictureLabel(this), Qt::AlignHCenter), modifiedMark,
-               AddPanel(new QLabel(this), Qt::AlignLeft), AddPanel(new QLabel(this), Qt::AlignHCenter)};
+    FPanels = {AddPanel(new TKeptPictureLabel(KeptLooks, this), Qt::AlignHCenter),
+               AddPanel(new TKeptPictureLabel(KeptLooks, this), Qt::AlignHCenter), modifiedMark,
+               AddPanel(new QLabel(this), Qt::AlignLeft),
+               AddPanel(new TKeptPictureLabel(static_cast<int>(ZoomCellSizes.size()), this), Qt::AlignHCenter)};
     addWidget(FPanels[SelectionPanel]);
     addWidget(FPanels[CountsPanel]);
     addWidget(FModifiedFrame, 1);

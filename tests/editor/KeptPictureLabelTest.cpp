@@ -23,7 +23,7 @@ TEST(KeptPictureLabelTest, UncoveredLooksAsAPlainLabelThroughEveryChange)
     window.resize(300, 60);
     QLabel plain(&window);
     plain.setAutoFillBackground(true);
-    TKeptPictureLabel kept(&window);
+    TKeptPictureLabel kept(2, &window);
     kept.move(0, 30);
     QLabel cover(&window);
     cover.setAutoFillBackground(true);
