@@ -50,9 +50,10 @@ void TDrawnMapPicture::Paint(QPainter& painter, const TMap& map, const TMapPictu
     const QRect cells(QPoint(shown.left() / pitch, shown.top() / pitch),
                       QPoint(shown.right() / pitch, shown.bottom() / pitch));
     Refresh(map, pictures, cells);
-    painter.drawImage(shown.topLeft(), FImage, shown);
-    // Selected cells are few and drawn as ever, over the copy.
+    // The picture holds no selection: selected cells are drawn as ever, beside the copy.
     const QRect selected = CellPixels(selection & cells) & shown;
+    for (const QRect& copied : QRegion(shown).subtracted(selected))
+        painter.drawImage(copied.topLeft(), FImage, copied);
     if (!selected.isEmpty())
         PaintMapArea(painter, map, pictures, FGeometry, selected, selection);
 }

@@ -27,7 +27,8 @@ public:
     void MarkChanged(const QRect& cells);
 
     // Paints the map pixels inside area (cell (0, 0) at the origin) as
-    // PaintMapArea would with selection; no pixel outside area is touched.
+    // PaintMapArea would with selection. Like it, it may paint the rest of a
+    // selected cell that meets area.
     void Paint(QPainter& painter, const TMap& map, const TMapPictures& pictures, const QRect& area,
                const QRect& selection);
 

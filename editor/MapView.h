@@ -29,11 +29,11 @@ struct TCellChanges;
 // from the map. At 50 % and 25 %, where a viewport holds thousands of cells,
 // it copies them from a picture of the whole map drawn as they are first
 // shown; below that it shows a reduced picture of the whole map. Both are
-// made once per level and redrawn where cells are marked. A map smaller than the viewport
-// is centred in it. The view only shows: it draws the selection it is given
-// and the overlays added to it above the cells, and reports the mouse and the
-// keys in cells (possibly beside the grid) for the document and the pointer
-// tools to act on.
+// made once per level and redrawn where cells are marked. A map smaller than
+// the viewport is centred in it. The view only shows: it draws the selection
+// it is given and the overlays added to it above the cells, and reports the
+// mouse and the keys in cells (possibly beside the grid) for the document and
+// the pointer tools to act on.
 class TMapView : public QAbstractScrollArea, private TOverlayHost {
     Q_OBJECT
 
@@ -156,7 +156,7 @@ private:
     void PaintArea(QPainter& painter, const QRect& area);
     // The picture of the current level, made when first needed; null at the levels that draw tiles.
     TReducedMapPicture* ReducedPicture();
-    // The drawn picture of the current level and grid lines; null at the levels that draw no tiles or are large.
+    // The drawn picture of the current level and grid lines; null at 100 % and above and at the reduced levels.
     TDrawnMapPicture* DrawnPicture();
     int VisibleRows() const;
     void RepaintOverlayCells(const QRegion& cells) override;

@@ -1,5 +1,6 @@
 #include <QPainter>
 
+#include <algorithm>
 #include <functional>
 
 #include "DrawingChecks.h"
@@ -32,18 +33,22 @@ testing::AssertionResult PaintsAsTheDrawingDoes(TDrawnMapPicture& picture, const
     }
     {
         QPainter painter(&drawn);
-        painter.setClipRect(area);
         PaintMapArea(painter, map, SharedSyntheticPictures(), picture.Geometry(), area, selection);
     }
-    if (cached == drawn)
-        return testing::AssertionSuccess();
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (cached.pixel(x, y) != drawn.pixel(x, y))
-                return testing::AssertionFailure() << "first differing pixel (" << x << ", " << y << "), cell ("
-                                                   << x / picture.Geometry().Pitch() << ", "
-                                                   << y / picture.Geometry().Pitch() << ")";
-    return testing::AssertionFailure();
+    const QRect compared = area & cached.rect();
+    for (int y = compared.top(); y <= compared.bottom(); ++y) {
+        const auto* cachedRow = reinterpret_cast<const QRgb*>(cached.constScanLine(y));
+        const auto* drawnRow = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        const auto [differing, other] =
+            std::mismatch(cachedRow + compared.left(), cachedRow + compared.right() + 1, drawnRow + compared.left());
+        if (differing != cachedRow + compared.right() + 1) {
+            const int x = int(differing - cachedRow);
+            return testing::AssertionFailure() << "first differing pixel (" << x << ", " << y << "), cell ("
+                                               << x / picture.Geometry().Pitch() << ", "
+                                               << y / picture.Geometry().Pitch() << ")";
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 // An edit and the cells the editor marks for it.
@@ -116,11 +121,12 @@ TEST(DrawnMapPicture, PaintsAsTheDrawingDoesAfterEveryKindOfMarkedEdit)
                                             << geometry.LineWidth);
             edit.Apply(map);
             picture.MarkChanged(edit.Marked);
-            // The edit alone, then with the selection over it, then the whole map.
+            // Around the edit, where the selection may cross the area's ragged edge, then
+            // the view's worth, then the whole map without a selection.
             const QRect around = CellPixels(edit.Marked.adjusted(-2, -2, 2, 2), geometry).adjusted(3, 1, -2, -5);
-            EXPECT_TRUE(PaintsAsTheDrawingDoes(picture, map, around, QRect()));
+            EXPECT_TRUE(PaintsAsTheDrawingDoes(picture, map, around, selection));
             EXPECT_TRUE(PaintsAsTheDrawingDoes(picture, map, viewport, selection));
-            EXPECT_TRUE(PaintsAsTheDrawingDoes(picture, map, QRect(0, 0, 4000, 4000), selection));
+            EXPECT_TRUE(PaintsAsTheDrawingDoes(picture, map, QRect(0, 0, 4000, 4000), QRect()));
         }
     }
 }
