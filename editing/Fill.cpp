@@ -3,6 +3,8 @@
 #include <cstring>
 #include <memory>
 
+#include "ColumnScan.h"
+
 namespace {
 
 struct TSeed {
@@ -18,37 +20,6 @@ using TColumn = uint8_t[MapSize];
 
 // Marks a reached cell in the scratch grid: no cell of a map holds it.
 constexpr uint8_t Reached = 0xFF;
-
-// A region's columns run for dozens of cells, so they are read eight cells at a time.
-constexpr int WordCells = 8;
-constexpr uint64_t EachCell = 0x0101010101010101ULL;
-constexpr uint64_t HighBits = 0x8080808080808080ULL;
-
-uint64_t Word(const uint8_t* cells)
-{
-    uint64_t word;
-    std::memcpy(&word, cells, sizeof word);
-    return word;
-}
-
-// Whether no cell of the eight holds target: a byte of the difference is zero only where one does.
-bool HoldsNone(uint64_t word, uint64_t targets)
-{
-    const uint64_t difference = word ^ targets;
-    return ((difference - EachCell) & ~difference & HighBits) == 0;
-}
-
-// The first row from y to bottom + 1 whose cell holds target (matching) or does not.
-int SkipWhile(const uint8_t* column, int y, int bottom, uint8_t target, bool matching)
-{
-    const uint64_t targets = target * EachCell;
-    while (y + WordCells <= bottom + 1 &&
-           (matching ? Word(column + y) == targets : HoldsNone(Word(column + y), targets)))
-        y += WordCells;
-    while (y <= bottom && (column[y] == target) == matching)
-        ++y;
-    return y;
-}
 
 // The run of target cells through row y of column, within the editable rows.
 TRun RunThrough(const uint8_t* column, int x, int y, uint8_t target)
@@ -111,8 +82,7 @@ std::vector<TCell> CellsOf(const std::vector<TRun>& runs)
     TCell* cell = cells.data();
     // Each run is copied out first: the cells' bytes could alias its fields.
     for (const TRun run : runs)
-        for (int row = run.Top; row <= run.Bottom; ++row)
-            *cell++ = CellAt(run.X, row);
+        cell = ListColumnRun(cell, run.X, run.Top, run.Bottom + 1);
     return cells;
 }
 

@@ -1,6 +1,9 @@
 #include "TerrainPaint.h"
 
 #include <algorithm>
+#include <cstring>
+
+#include "ColumnScan.h"
 
 namespace {
 
@@ -14,10 +17,11 @@ uint8_t ToggledMine(uint8_t code)
     return code;
 }
 
-// Writes newCode(old) into every cell of the area and reports the cells that changed.
-// Each cell is independent, so the area is walked in the grid's memory order, column by column.
-template <class TNewCode>
-TEditResult RewriteArea(TMap& map, int left, int top, int right, int bottom, TNewCode newCode)
+// Rewrites the area a column at a time, in the grid's memory order, and reports the cells
+// that changed: rewrite(column, x, changed) writes one column, lists the cells it changed
+// from changed on and returns the end of the list.
+template <class TRewriteColumn>
+TEditResult RewriteColumns(int left, int top, int right, int bottom, TRewriteColumn rewrite)
 {
     TEditResult result;
     if (left > right || top > bottom)
@@ -25,20 +29,43 @@ TEditResult RewriteArea(TMap& map, int left, int top, int right, int bottom, TNe
     // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
     result.TerrainCells.resize(static_cast<size_t>(right - left + 1) * (bottom - top + 1));
     TCell* changed = result.TerrainCells.data();
-    for (int x = left; x <= right; ++x) {
+    for (int x = left; x <= right; ++x)
+        changed = rewrite(x, changed);
+    result.TerrainCells.resize(changed - result.TerrainCells.data());
+    if (!result.TerrainCells.empty())
+        result.MarkTerrainEdited();
+    return result;
+}
+
+// Each cell of the area is toggled by itself.
+TEditResult ToggleMines(TMap& map, int left, int top, int right, int bottom)
+{
+    return RewriteColumns(left, top, right, bottom, [&map, top, bottom](int x, TCell* changed) {
         uint8_t* column = map.Cells[x];
         for (int y = top; y <= bottom; ++y) {
-            const uint8_t code = newCode(column[y]);
+            const uint8_t code = ToggledMine(column[y]);
             if (code != column[y]) {
                 column[y] = code;
                 *changed++ = CellAt(x, y);
             }
         }
-    }
-    result.TerrainCells.resize(changed - result.TerrainCells.data());
-    if (!result.TerrainCells.empty())
-        result.MarkTerrainEdited();
-    return result;
+        return changed;
+    });
+}
+
+// Cells that hold terrain already are skipped, and the others written a run at a time.
+TEditResult WriteArea(TMap& map, int left, int top, int right, int bottom, uint8_t terrain)
+{
+    return RewriteColumns(left, top, right, bottom, [&map, top, bottom, terrain](int x, TCell* changed) {
+        uint8_t* column = map.Cells[x];
+        for (int y = SkipWhile(column, top, bottom, terrain, true); y <= bottom;) {
+            const int end = SkipWhile(column, y, bottom, terrain, false);
+            std::memset(column + y, terrain, static_cast<size_t>(end - y));
+            changed = ListColumnRun(changed, x, y, end);
+            y = SkipWhile(column, end, bottom, terrain, true);
+        }
+        return changed;
+    });
 }
 
 } // namespace
@@ -58,13 +85,11 @@ TEditResult PaintSelection(TMap& map, const TGridRect& selection, TPaintChoice c
 {
     const TGridRect cells = EditablePart(selection);
     if (choice == TPaintChoice::MineToggle)
-        return RewriteArea(map, cells.Left, cells.Top, cells.Right, cells.Bottom, ToggledMine);
-    const uint8_t terrain = static_cast<uint8_t>(choice);
-    return RewriteArea(map, cells.Left, cells.Top, cells.Right, cells.Bottom, [terrain](uint8_t) { return terrain; });
+        return ToggleMines(map, cells.Left, cells.Top, cells.Right, cells.Bottom);
+    return WriteArea(map, cells.Left, cells.Top, cells.Right, cells.Bottom, static_cast<uint8_t>(choice));
 }
 
 TEditResult ClearSelection(TMap& map, const TGridRect& selection)
 {
-    return RewriteArea(map, selection.Left, selection.Top, selection.Right, selection.Bottom,
-                       [](uint8_t) { return uint8_t{DeepSea}; });
+    return WriteArea(map, selection.Left, selection.Top, selection.Right, selection.Bottom, DeepSea);
 }

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "GridRect.h"
+#include "KeptPictureLabel.h"
 #include "Map.h"
 #include "ZoomLevels.h"
 
@@ -101,9 +102,9 @@ int BarHeightFor(const QLabel& panel, const QStringList& texts)
     return std::max(BarHeight, tallest + 2 * (panel.frameWidth() + panel.margin()) + BarPadding);
 }
 
-QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
+// Sets up panel, a new child of the bar.
+QLabel* AddPanel(QLabel* panel, Qt::Alignment alignment)
 {
-    auto* panel = new QLabel(&bar);
     panel->setTextFormat(Qt::PlainText);
     panel->setAlignment(alignment | Qt::AlignVCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -119,13 +120,17 @@ QLabel* AddPanel(QStatusBar& bar, Qt::Alignment alignment)
 TStatusPanels::TStatusPanels(QWidget* parent) : QStatusBar(parent)
 {
     setObjectName("StatusBar");
+    // Its own background: a panel uncovered repaints the bar, not the window beneath it.
+    setAutoFillBackground(true);
     FModifiedFrame = new QFrame(this);
     FModifiedFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* modifiedMark = new QLabel(FModifiedFrame);
+    // The panels that a sentence lies over keep their pixels for when it goes.
+    auto* modifiedMark = new TKeptPictureLabel(FModifiedFrame);
     modifiedMark->setTextFormat(Qt::PlainText);
     modifiedMark->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    FPanels = {AddPanel(*this, Qt::AlignHCenter), AddPanel(*this, Qt::AlignHCenter), modifiedMark,
-               AddPanel(*this, Qt::AlignLeft), AddPanel(*this, Qt::AlignHCenter)};
+    FPanels = {AddPanel(new TKeptPictureLabel(this), Qt::AlignHCenter),
+               AddPanel(new TKeptPictureLabel(this), Qt::AlignHCenter), modifiedMark,
+               AddPanel(new QLabel(this), Qt::AlignLeft), AddPanel(new QLabel(this), Qt::AlignHCenter)};
     addWidget(FPanels[SelectionPanel]);
     addWidget(FPanels[CountsPanel]);
     addWidget(FModifiedFrame, 1);
@@ -235,7 +240,9 @@ void TStatusPanels::Show(const TGridRect& selection, const TMap& map, bool modif
 void TStatusPanels::ShowPointer(const std::optional<QPoint>& cell, const TMap& map)
 {
     if (!cell) {
-        FPanels[PointerPanel]->clear();
+        // A label repaints at every clear, empty or not, and edits ask again and again.
+        if (!FPanels[PointerPanel]->text().isEmpty())
+            FPanels[PointerPanel]->clear();
         return;
     }
     FPanels[PointerPanel]->setText(

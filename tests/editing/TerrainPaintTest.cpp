@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "EditingTestSupport.h"
@@ -120,4 +123,42 @@ TEST(ClearSelection, KeepsStartsAndDropsPillsAndBases)
     RunChecked(map, [](TMap& m) { return ClearSelection(m, {0, 0, 255, 255}); });
     EXPECT_EQ(map.Pills.Count() + map.Bases.Count(), 0);
     EXPECT_EQ(map.Starts.Count(), 1);
+}
+
+// Painting or clearing over mixed terrain changes and reports exactly the cells that held
+// something else, column by column, whatever their place among the eight read at a time.
+TEST(PaintSelection, ReportsExactlyTheCellsThatHeldOtherTerrain)
+{
+    const struct {
+        const char* Name;
+        TGridRect Area;
+        uint8_t Terrain;
+        std::function<TEditResult(TMap&)> Paint;
+    } cases[] = {
+        {"paint", {10, 10, 245, 245}, Grass, [](TMap& m) { return PaintSelection(m, {10, 10, 245, 245}, TPaintChoice::Grass); }},
+        {"paint a short column", {37, 100, 41, 104}, Road,
+         [](TMap& m) { return PaintSelection(m, {37, 100, 41, 104}, TPaintChoice::Road); }},
+        {"clear", {0, 0, 255, 255}, DeepSea, [](TMap& m) { return ClearSelection(m, {0, 0, 255, 255}); }},
+    };
+    for (const auto& c : cases) {
+        TMap map;
+        // Runs of every length up to 17, of the painted terrain and of others, at every offset.
+        for (int x = 0; x < MapSize; ++x)
+            for (int y = 0; y < MapSize; ++y)
+                map.Cells[x][y] = ((x * 7 + y) / (1 + (x + y) % 17)) % 3 == 0 ? c.Terrain
+                                  : (x + y) % 2                                ? uint8_t{Swamp}
+                                                                               : uint8_t{MinedGrass};
+        const TMap before = map;
+        const TEditResult result = c.Paint(map);
+        std::vector<TCell> expected;
+        for (int x = c.Area.Left; x <= c.Area.Right; ++x)
+            for (int y = c.Area.Top; y <= c.Area.Bottom; ++y)
+                if (before.Cells[x][y] != c.Terrain)
+                    expected.push_back(CellAt(x, y));
+        EXPECT_EQ(result.TerrainCells, expected) << c.Name;
+        for (int x = 0; x < MapSize; ++x)
+            for (int y = 0; y < MapSize; ++y)
+                ASSERT_EQ(map.Cells[x][y], c.Area.Contains(x, y) ? c.Terrain : before.Cells[x][y])
+                    << c.Name << " at " << x << ", " << y;
+    }
 }
