@@ -204,8 +204,7 @@ void TMapView::InvalidateCells(const QRect& marked)
     if (cells.isEmpty())
         return;
     FDirtyCells |= cells;
-    for (auto& [cellSize, picture] : FReducedPictures)
-        picture.MarkChanged(cells);
+    MarkPicturesChanged(cells);
     // Commands mark cells by the thousand; the window system hears of them once, after the command.
     if (!FFlushPosted) {
         FFlushPosted = true;
@@ -224,9 +223,16 @@ void TMapView::FlushDirtyCells()
 
 void TMapView::RepaintAll()
 {
-    for (auto& [cellSize, picture] : FReducedPictures)
-        picture.MarkChanged(WholeGrid);
+    MarkPicturesChanged(WholeGrid);
     RepaintViewport();
+}
+
+void TMapView::MarkPicturesChanged(const QRect& cells)
+{
+    for (auto& [cellSize, picture] : FReducedPictures)
+        picture.MarkChanged(cells);
+    for (auto& [cellSize, picture] : FDrawnPictures)
+        picture.MarkChanged(cells);
 }
 
 void TMapView::Redraw(const TCellChanges& cells)
@@ -358,6 +364,8 @@ void TMapView::PaintArea(QPainter& painter, const QRect& area)
     if (!mapArea.isEmpty()) {
         if (TReducedMapPicture* picture = ReducedPicture())
             picture->Paint(painter, FMap, mapArea, FSelection.SelectedCells());
+        else if (TDrawnMapPicture* picture = DrawnPicture())
+            picture->Paint(painter, FMap, FPictures, mapArea, FSelection.SelectedCells());
         else
             PaintMapArea(painter, FMap, FPictures, FGeometry, mapArea, FSelection.SelectedCells());
     }
@@ -372,6 +380,18 @@ TReducedMapPicture* TMapView::ReducedPicture()
     auto found = FReducedPictures.find(FLevelCellSize);
     if (found == FReducedPictures.end())
         found = FReducedPictures.try_emplace(FLevelCellSize, FPictures, FLevelCellSize).first;
+    return &found->second;
+}
+
+TDrawnMapPicture* TMapView::DrawnPicture()
+{
+    if (FLevelCellSize < SmallestTileCellSize || FLevelCellSize >= ActualCellSize)
+        return nullptr;
+    auto found = FDrawnPictures.find(FLevelCellSize);
+    if (found == FDrawnPictures.end())
+        found = FDrawnPictures.try_emplace(FLevelCellSize, FGeometry).first;
+    else if (found->second.Geometry().LineWidth != FGeometry.LineWidth)
+        found->second = TDrawnMapPicture(FGeometry);
     return &found->second;
 }
 

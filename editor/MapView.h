@@ -10,6 +10,7 @@
 #include <QRect>
 
 #include "CellDrawing.h"
+#include "DrawnMapPicture.h"
 #include "MapOverlay.h"
 #include "MapRender.h"
 #include "OutlineOverlay.h"
@@ -23,14 +24,16 @@ class TScrollBarStyle;
 class TMap;
 struct TCellChanges;
 
-// The scrolling 256 x 256 grid that shows the map. Down to 25 % it keeps no
-// picture of its own: every paint draws the exposed cells afresh from the
-// map. Below that it shows a reduced picture of the whole map, made once per
-// level and redrawn where cells are marked. A map smaller than the viewport
-// is centred in it. The view only shows: it draws the selection it is given
-// and the overlays added to it above the cells, and reports the mouse and the
-// keys in cells (possibly beside the grid) for the document and the pointer
-// tools to act on.
+// The scrolling 256 x 256 grid that shows the map. At 100 % and above it
+// keeps no picture of its own: every paint draws the exposed cells afresh
+// from the map. At 50 % and 25 %, where a viewport holds thousands of cells,
+// it copies them from a picture of the whole map drawn as they are first
+// shown; below that it shows a reduced picture of the whole map. Both are
+// made once per level and redrawn where cells are marked. A map smaller than
+// the viewport is centred in it. The view only shows: it draws the selection
+// it is given and the overlays added to it above the cells, and reports the
+// mouse and the keys in cells (possibly beside the grid) for the document and
+// the pointer tools to act on.
 class TMapView : public QAbstractScrollArea, private TOverlayHost {
     Q_OBJECT
 
@@ -143,6 +146,7 @@ private:
     void TrackPointer(const std::optional<QPoint>& viewportPoint);
     // Marks a rectangle of cells; the part beyond the grid is left out.
     void InvalidateCells(const QRect& cells);
+    void MarkPicturesChanged(const QRect& cells);
     void FlushDirtyCells();
     void RepaintViewport();
     bool FitsWithoutScrollBars(int mapPixels) const;
@@ -152,6 +156,8 @@ private:
     void PaintArea(QPainter& painter, const QRect& area);
     // The picture of the current level, made when first needed; null at the levels that draw tiles.
     TReducedMapPicture* ReducedPicture();
+    // The drawn picture of the current level and grid lines; null at 100 % and above and at the reduced levels.
+    TDrawnMapPicture* DrawnPicture();
     int VisibleRows() const;
     void RepaintOverlayCells(const QRegion& cells) override;
     void OverlayDestroyed(TMapOverlay* overlay) override;
@@ -161,6 +167,8 @@ private:
     std::unique_ptr<TScrollBarStyle> FScrollBarStyle;
     // By cell size; each is kept up to date with the marks while other levels are shown.
     std::map<int, TReducedMapPicture> FReducedPictures;
+    // By cell size, drawn with the grid lines last shown at that level; the other choice replaces it.
+    std::map<int, TDrawnMapPicture> FDrawnPictures;
     TGridGeometry FGeometry = GridLinesOff;
     // The zoom level, by its cell size without lines.
     int FLevelCellSize = ActualCellSize;

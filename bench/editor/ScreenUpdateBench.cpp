@@ -1,5 +1,5 @@
 // Input to settled screen through the real window, for Fill, undo, a whole-map paint and
-// a zoom step, in a document as opened and in one already modified, each beside a minimal Qt window of the same size doing one repaint of the
+// a zoom step (also the first one in a window just opened), in a document as opened and in one already modified, each beside a minimal Qt window of the same size doing one repaint of the
 // map, from the same run: "vs_minimal" is the ratio, and "handling_ms" the part of the
 // action's time spent handling the input before the event loop paints. "flushes" counts
 // the window's updates to the screen per action and "paints" its widgets' paint events. A brush
@@ -210,14 +210,38 @@ void BM_WholeMapPaint(benchmark::State& state)
 }
 BENCHMARK(BM_WholeMapPaint)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+void ZoomOut(TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_Minus, Qt::ControlModifier); }
+void ActualSize(TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::ControlModifier); }
+
 // From 100 % to 50 %.
-void BM_ZoomStep(benchmark::State& state)
-{
-    MeasureAction(
-        state, Nothing, [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_Minus, Qt::ControlModifier); },
-        [](TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::ControlModifier); });
-}
+void BM_ZoomStep(benchmark::State& state) { MeasureAction(state, Nothing, ZoomOut, ActualSize); }
 BENCHMARK(BM_ZoomStep)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The first step from 100 % to 50 % in a window just opened, which has drawn nothing at 50 % yet.
+void BM_FirstZoomStep(benchmark::State& state)
+{
+    double actionSeconds = 0, minimalSeconds = 0;
+    for (auto _ : state) {
+        TScreen screen(state.range(0) != 0);
+        if (!screen.Exposed) {
+            state.SkipWithError("the windows were not shown");
+            return;
+        }
+        const double seconds = screen.SecondsFor([&] { ZoomOut(screen); });
+        state.SetIterationTime(seconds);
+        actionSeconds += seconds;
+        minimalSeconds += screen.SecondsFor([&] { screen.Minimal.update(); });
+    }
+    state.counters["minimal_ms"] = 1000 * minimalSeconds / state.iterations();
+    state.counters["vs_minimal"] = actionSeconds / minimalSeconds;
+}
+BENCHMARK(BM_FirstZoomStep)
+    ->ArgName("modified")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(15)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 double ProcessorSeconds()
 {

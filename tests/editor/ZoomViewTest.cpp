@@ -323,6 +323,44 @@ TEST_F(TZoomViewTest, AReducedLevelFollowsTheCellsMarkedWhileAnyLevelIsShown)
     EXPECT_EQ(Shown(View), Expected(View, Map, QRect(0, 0, 1, 1)));
 }
 
+TEST_F(TZoomViewTest, AtHalfAndAQuarterEditsShowAsInAFreshView)
+{
+    const QRect selection(125, 126, 3, 2);
+    View.ShowSelection(TSelection::Of({125, 126, 127, 127}));
+    for (const double zoom : {50.0, 25.0})
+        for (const bool gridLines : {false, true}) {
+            SCOPED_TRACE(testing::Message() << zoom << " %, grid lines " << gridLines);
+            View.SetGridLines(gridLines);
+            ZoomTo(View, zoom);
+            View.CentreOn(QPoint(128, 128));
+            Shown(View);
+
+            Map.Cells[127][125] = Forest;
+            Map.Cells[129][129] = MinedGrass;
+            View.InvalidateTile(127, 125, true);
+            View.InvalidateTile(129, 129, true);
+            Map.Pill(0).X = 124;
+            View.InvalidateTile(126, 126, false);
+            View.InvalidateTile(124, 126, false);
+            QTest::qWait(30);
+            const QImage edited = Shown(View);
+            // Scrolled away and back, the cells come from the picture alone.
+            ScrollTo(View, QPoint(0, 0));
+            Shown(View);
+            View.CentreOn(QPoint(128, 128));
+
+            TMapView fresh(Map);
+            ShowView(fresh);
+            fresh.SetGridLines(gridLines);
+            ZoomTo(fresh, zoom);
+            fresh.ShowSelection(TSelection::Of({125, 126, 127, 127}));
+            ScrollTo(fresh, Scroll(View));
+            EXPECT_EQ(edited, Shown(fresh));
+            EXPECT_EQ(Shown(View), Shown(fresh));
+            EXPECT_EQ(Shown(View), Expected(View, Map, selection));
+        }
+}
+
 TEST_F(TZoomViewTest, FitMapShowsTheLandAtTheLargestLevelThatHoldsIt)
 {
     struct TCase {
