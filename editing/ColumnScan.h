@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "EditResult.h"
 
@@ -60,5 +61,20 @@ inline TCell* ListColumnRun(TCell* cells, int x, int y, int end)
             cells[i] = CellAt(x, y + i);
     for (; y < end; ++y)
         *cells++ = CellAt(x, y);
+    return cells;
+}
+
+// The cells an area's columns list, left to right: listColumn(x, cells) lists those of
+// column x from cells on and returns the end of the list. The list is sized for the whole
+// area once and written through a plain pointer: byte writes to the grid could alias the
+// vector's own fields.
+template <class TListColumn>
+std::vector<TCell> ListByColumn(int left, int right, int height, TListColumn listColumn)
+{
+    std::vector<TCell> cells(static_cast<size_t>(right - left + 1) * height);
+    TCell* listed = cells.data();
+    for (int x = left; x <= right; ++x)
+        listed = listColumn(x, listed);
+    cells.resize(static_cast<size_t>(listed - cells.data()));
     return cells;
 }

@@ -42,18 +42,13 @@ struct TRowSpan {
 // scanned whole after every edit.
 std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
 {
-    constexpr int WordSize = sizeof(uint64_t);
-    int first = 0;
-    while (first < MapSize && Word(was + first) == Word(now + first))
-        first += WordSize;
+    const int first = SkipWhileAlike(was, now, 0, MapSize - 1, true);
     if (first == MapSize)
         return std::nullopt;
-    int last = MapSize - WordSize;
+    int last = MapSize - WordCells;
     while (Word(was + last) == Word(now + last))
-        last -= WordSize;
-    while (was[first] == now[first])
-        ++first;
-    last += WordSize - 1;
+        last -= WordCells;
+    last += WordCells - 1;
     while (was[last] == now[last])
         --last;
     return TRowSpan{first, last};
@@ -67,18 +62,18 @@ std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
 std::vector<TCell> RestoreBlock(TMap& map, const TGridRect area, const uint8_t* block, const uint8_t* other)
 {
     const int height = area.Height();
-    std::vector<TCell> cells(static_cast<size_t>(area.Width()) * height);
-    TCell* listed = cells.data();
-    for (int x = area.Left; x <= area.Right; ++x, block += height, other += height) {
-        std::memcpy(map.Cells[x] + area.Top, block, static_cast<size_t>(height));
-        for (int row = SkipWhileAlike(block, other, 0, height - 1, true); row < height;) {
-            const int end = SkipWhileAlike(block, other, row, height - 1, false);
+    return ListByColumn(area.Left, area.Right, height, [&map, area, height, block, other](int x, TCell* listed) {
+        const size_t offset = static_cast<size_t>(x - area.Left) * height;
+        const uint8_t* restored = block + offset;
+        const uint8_t* current = other + offset;
+        std::memcpy(map.Cells[x] + area.Top, restored, static_cast<size_t>(height));
+        for (int row = SkipWhileAlike(restored, current, 0, height - 1, true); row < height;) {
+            const int end = SkipWhileAlike(restored, current, row, height - 1, false);
             listed = ListColumnRun(listed, x, area.Top + row, area.Top + end);
-            row = SkipWhileAlike(block, other, end, height - 1, true);
+            row = SkipWhileAlike(restored, current, end, height - 1, true);
         }
-    }
-    cells.resize(static_cast<size_t>(listed - cells.data()));
-    return cells;
+        return listed;
+    });
 }
 
 } // namespace

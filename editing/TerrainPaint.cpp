@@ -18,20 +18,15 @@ uint8_t ToggledMine(uint8_t code)
 }
 
 // Rewrites the area a column at a time, in the grid's memory order, and reports the cells
-// that changed: rewrite(column, x, changed) writes one column, lists the cells it changed
-// from changed on and returns the end of the list.
+// that changed: rewrite(x, changed) rewrites column x, lists the cells it changed from
+// changed on and returns the end of the list.
 template <class TRewriteColumn>
 TEditResult RewriteColumns(int left, int top, int right, int bottom, TRewriteColumn rewrite)
 {
     TEditResult result;
     if (left > right || top > bottom)
         return result;
-    // Filled through a plain pointer: byte writes to the grid could alias the vector's own fields.
-    result.TerrainCells.resize(static_cast<size_t>(right - left + 1) * (bottom - top + 1));
-    TCell* changed = result.TerrainCells.data();
-    for (int x = left; x <= right; ++x)
-        changed = rewrite(x, changed);
-    result.TerrainCells.resize(changed - result.TerrainCells.data());
+    result.TerrainCells = ListByColumn(left, right, bottom - top + 1, rewrite);
     if (!result.TerrainCells.empty())
         result.MarkTerrainEdited();
     return result;
