@@ -1,9 +1,10 @@
 #include "KeptPictureLabel.h"
 
-#include <QPaintEvent>
 #include <algorithm>
+#include <tuple>
 
 #include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 
 TKeptPictureLabel::TKeptPictureLabel(int looks, QWidget* parent)
@@ -14,12 +15,12 @@ TKeptPictureLabel::TKeptPictureLabel(int looks, QWidget* parent)
 
 bool TKeptPictureLabel::TLook::operator==(const TLook& other) const
 {
-    return Text == other.Text && Size == other.Size && FrameStyle == other.FrameStyle &&
-           LineWidth == other.LineWidth && MidLineWidth == other.MidLineWidth && Alignment == other.Alignment &&
-           Margin == other.Margin && Indent == other.Indent && ContentsMargins == other.ContentsMargins &&
-           WordWrap == other.WordWrap && Palette == other.Palette && Font == other.Font &&
-           Enabled == other.Enabled && Active == other.Active && Direction == other.Direction &&
-           Style == other.Style && PixelRatio == other.PixelRatio;
+    const auto fields = [](const TLook& look) {
+        return std::tie(look.Text, look.Size, look.FrameStyle, look.LineWidth, look.MidLineWidth, look.Alignment,
+                        look.Margin, look.Indent, look.ContentsMargins, look.WordWrap, look.Palette, look.Font,
+                        look.Enabled, look.Active, look.Direction, look.Style, look.PixelRatio);
+    };
+    return fields(*this) == fields(other);
 }
 
 TKeptPictureLabel::TLook TKeptPictureLabel::Look() const

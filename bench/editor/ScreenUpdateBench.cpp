@@ -1,10 +1,12 @@
 // Input to settled screen through the real window, for Fill, undo, a whole-map paint and
-// a zoom step (also the first one in a window just opened), in a document as opened and in one already modified, each beside a minimal Qt window of the same size doing one repaint of the
-// map, from the same run: "vs_minimal" is the ratio, and "handling_ms" the part of the
-// action's time spent handling the input before the event loop paints. "flushes" counts
-// the window's updates to the screen per action and "paints" its widgets' paint events. A brush
-// stroke's processor time per mouse event through the window is set beside the minimal
-// window repainting, for each event, what that event changed: "vs_paint".
+// a zoom step (also the first one in a window just opened), in a document as opened and
+// in one already modified, each beside a minimal Qt window of the same size doing one
+// repaint of the map, from the same run: "vs_minimal" is the ratio, and "handling_ms" the
+// part of the action's time spent handling the input before the event loop paints.
+// "flushes" counts the window's updates to the screen per action and "paints" its
+// widgets' paint events. A brush stroke's processor time per mouse event through the
+// window is set beside the minimal window repainting, for each event, what that event
+// changed: "vs_paint".
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
