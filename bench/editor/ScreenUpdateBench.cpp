@@ -1,16 +1,17 @@
-// Input to settled screen through the real window, for Fill, undo, a whole-map paint and
-// a zoom step (also the first one in a window just opened), in a document as opened and
-// in one already modified, each beside a minimal Qt window of the same size doing one
-// repaint of the map, from the same run: "vs_minimal" is the ratio, and "handling_ms" the
-// part of the action's time spent handling the input before the event loop paints.
-// "flushes" counts the window's updates to the screen per action and "paints" its
-// widgets' paint events. A brush stroke's processor time per mouse event through the
+// Input to settled screen through the real window, for Fill, undo, a whole-map paint, a
+// zoom step (also the first one in a window just opened) and a scroll step, in a document
+// as opened and in one already modified, each beside a minimal Qt window of the same size
+// doing one repaint of the map, from the same run: "vs_minimal" is the ratio, and
+// "handling_ms" the part of the action's time spent handling the input before the event
+// loop paints. "flushes" counts the window's updates to the screen per action and "paints"
+// its widgets' paint events. A brush stroke's processor time per mouse event through the
 // window is set beside the minimal window repainting, for each event, what that event
 // changed: "vs_paint".
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -218,6 +219,19 @@ void ActualSize(TScreen& screen) { QTest::keyClick(&screen.Form, Qt::Key_0, Qt::
 // From 100 % to 50 %.
 void BM_ZoomStep(benchmark::State& state) { MeasureAction(state, Nothing, ZoomOut, ActualSize); }
 BENCHMARK(BM_ZoomStep)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// One step down the map, as a click on the vertical scroll bar's arrow takes it, and back.
+void ScrollStep(TScreen& screen, QAbstractSlider::SliderAction step)
+{
+    screen.Form.grdTiles->verticalScrollBar()->triggerAction(step);
+}
+void BM_ScrollStep(benchmark::State& state)
+{
+    MeasureAction(
+        state, Nothing, [](TScreen& screen) { ScrollStep(screen, QAbstractSlider::SliderSingleStepAdd); },
+        [](TScreen& screen) { ScrollStep(screen, QAbstractSlider::SliderSingleStepSub); });
+}
+BENCHMARK(BM_ScrollStep)->ArgName("modified")->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The first step from 100 % to 50 % in a window just opened, which has drawn nothing at 50 % yet.
 void BM_FirstZoomStep(benchmark::State& state)
