@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "EditResult.h"
+#include "GridRect.h"
+#include "Map.h"
 
 // Runs of a code down a column of the grid, found eight cells at a time and listed sixteen
 // at a time: a region's or a painted area's columns run for dozens of cells.
@@ -64,17 +68,34 @@ inline TCell* ListColumnRun(TCell* cells, int x, int y, int end)
     return cells;
 }
 
+// The cells an area's columns listed, with the smallest rectangle that holds them, which
+// the listing finds at a column's cost: empty when nothing was listed.
+struct TColumnList {
+    std::vector<TCell> Cells;
+    std::optional<TGridRect> Bounds;
+};
+
 // The cells an area's columns list, left to right: listColumn(x, cells) lists those of
-// column x from cells on and returns the end of the list. The list is sized for the whole
-// area once and written through a plain pointer: byte writes to the grid could alias the
-// vector's own fields.
+// column x from cells on, from the top down, and returns the end of the list. The list is
+// sized for the whole area once and written through a plain pointer: byte writes to the
+// grid could alias the vector's own fields.
 template <class TListColumn>
-std::vector<TCell> ListByColumn(int left, int right, int height, TListColumn listColumn)
+TColumnList ListByColumn(int left, int right, int height, TListColumn listColumn)
 {
-    std::vector<TCell> cells(static_cast<size_t>(right - left + 1) * height);
-    TCell* listed = cells.data();
-    for (int x = left; x <= right; ++x)
+    TColumnList list;
+    list.Cells.resize(static_cast<size_t>(right - left + 1) * height);
+    TCell* listed = list.Cells.data();
+    int top = MapSize, bottom = -1;
+    for (int x = left; x <= right; ++x) {
+        TCell* const first = listed;
         listed = listColumn(x, listed);
-    cells.resize(static_cast<size_t>(listed - cells.data()));
-    return cells;
+        if (listed == first)
+            continue;
+        top = std::min<int>(top, first->Y);
+        bottom = std::max<int>(bottom, (listed - 1)->Y);
+    }
+    list.Cells.resize(static_cast<size_t>(listed - list.Cells.data()));
+    if (!list.Cells.empty())
+        list.Bounds = TGridRect{list.Cells.front().X, top, list.Cells.back().X, bottom};
+    return list;
 }

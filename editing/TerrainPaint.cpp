@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ColumnScan.h"
 
@@ -26,7 +27,9 @@ TEditResult RewriteColumns(int left, int top, int right, int bottom, TRewriteCol
     TEditResult result;
     if (left > right || top > bottom)
         return result;
-    result.TerrainCells = ListByColumn(left, right, bottom - top + 1, rewrite);
+    TColumnList changed = ListByColumn(left, right, bottom - top + 1, rewrite);
+    result.TerrainCells = std::move(changed.Cells);
+    result.TerrainBounds = changed.Bounds;
     if (!result.TerrainCells.empty())
         result.MarkTerrainEdited();
     return result;
