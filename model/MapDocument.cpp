@@ -58,6 +58,15 @@ bool TMapDocument::Apply(const QString& stepName, const TCommand& command)
     return applied;
 }
 
+void TMapDocument::ApplySelection(const TGridRect& selection)
+{
+    RequireNoSession("apply a selection");
+    const TSelection selectionBefore = FSelection;
+    FRemovedObjects = {};
+    FSelection = TSelection::Of(selection);
+    Announce({}, selectionBefore, FModified, true);
+}
+
 bool TMapDocument::Run(const TCommand& command)
 {
     TRemovedObjects removed;
