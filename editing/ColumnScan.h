@@ -68,6 +68,34 @@ inline TCell* ListColumnRun(TCell* cells, int x, int y, int end)
     return cells;
 }
 
+// Lists the cells of column x from row y to bottom that do not hold target, from the top
+// down, in one pass: sixteen at a time where none of them does, none where all of them do,
+// and one by one, without a branch, where they are mixed. Returns the end of the list.
+inline TCell* ListCellsNotHolding(TCell* cells, const uint8_t* column, int x, int y, int bottom, uint8_t target)
+{
+    constexpr int Block = 2 * WordCells;
+    const uint64_t targets = target * EachCell;
+    const auto listEach = [&](int from, int end) {
+        // The list has room for every cell of the area, so writing the next entry before
+        // deciding whether it counts stays within it.
+        for (int row = from; row < end; ++row) {
+            *cells = CellAt(x, row);
+            cells += column[row] != target;
+        }
+    };
+    for (; y + Block <= bottom + 1; y += Block) {
+        const uint64_t upper = Word(column + y), lower = Word(column + y + WordCells);
+        if (upper == targets && lower == targets)
+            continue;
+        if (HoldsNone(upper, targets) && HoldsNone(lower, targets))
+            cells = ListColumnRun(cells, x, y, y + Block);
+        else
+            listEach(y, y + Block);
+    }
+    listEach(y, bottom + 1);
+    return cells;
+}
+
 // The cells an area's columns listed, with the smallest rectangle that holds them, which
 // the listing finds at a column's cost: empty when nothing was listed.
 struct TColumnList {
