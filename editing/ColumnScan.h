@@ -70,14 +70,14 @@ inline TCell* ListColumnRun(TCell* cells, int x, int y, int end)
 
 // Lists the cells of column x from row y to bottom that do not hold target, from the top
 // down, in one pass: sixteen at a time where none of them does, none where all of them do,
-// and one by one, without a branch, where they are mixed. Returns the end of the list.
+// and one by one, without a branch, where they are mixed. cells has room for every cell
+// from y to bottom. Returns the end of the list.
 inline TCell* ListCellsNotHolding(TCell* cells, const uint8_t* column, int x, int y, int bottom, uint8_t target)
 {
     constexpr int Block = 2 * WordCells;
     const uint64_t targets = target * EachCell;
     const auto listEach = [&](int from, int end) {
-        // The list has room for every cell of the area, so writing the next entry before
-        // deciding whether it counts stays within it.
+        // Writing the next entry before deciding whether it counts stays within the room.
         for (int row = from; row < end; ++row) {
             *cells = CellAt(x, row);
             cells += column[row] != target;
