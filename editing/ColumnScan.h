@@ -1,10 +1,14 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "EditResult.h"
+#include "GridRect.h"
+#include "Map.h"
 
 // Runs of a code down a column of the grid, found eight cells at a time and listed sixteen
 // at a time: a region's or a painted area's columns run for dozens of cells.
@@ -64,17 +68,62 @@ inline TCell* ListColumnRun(TCell* cells, int x, int y, int end)
     return cells;
 }
 
-// The cells an area's columns list, left to right: listColumn(x, cells) lists those of
-// column x from cells on and returns the end of the list. The list is sized for the whole
-// area once and written through a plain pointer: byte writes to the grid could alias the
-// vector's own fields.
-template <class TListColumn>
-std::vector<TCell> ListByColumn(int left, int right, int height, TListColumn listColumn)
+// Lists the cells of column x from row y to bottom that do not hold target, from the top
+// down, in one pass: sixteen at a time where none of them does, none where all of them do,
+// and one by one, without a branch, where they are mixed. cells has room for every cell
+// from y to bottom. Returns the end of the list.
+inline TCell* ListCellsNotHolding(TCell* cells, const uint8_t* column, int x, int y, int bottom, uint8_t target)
 {
-    std::vector<TCell> cells(static_cast<size_t>(right - left + 1) * height);
-    TCell* listed = cells.data();
-    for (int x = left; x <= right; ++x)
-        listed = listColumn(x, listed);
-    cells.resize(static_cast<size_t>(listed - cells.data()));
+    constexpr int Block = 2 * WordCells;
+    const uint64_t targets = target * EachCell;
+    const auto listEach = [&](int from, int end) {
+        // Writing the next entry before deciding whether it counts stays within the room.
+        for (int row = from; row < end; ++row) {
+            *cells = CellAt(x, row);
+            cells += column[row] != target;
+        }
+    };
+    for (; y + Block <= bottom + 1; y += Block) {
+        const uint64_t upper = Word(column + y), lower = Word(column + y + WordCells);
+        if (upper == targets && lower == targets)
+            continue;
+        if (HoldsNone(upper, targets) && HoldsNone(lower, targets))
+            cells = ListColumnRun(cells, x, y, y + Block);
+        else
+            listEach(y, y + Block);
+    }
+    listEach(y, bottom + 1);
     return cells;
+}
+
+// The cells an area's columns listed, with the smallest rectangle that holds them, which
+// the listing finds at a column's cost: empty when nothing was listed.
+struct TColumnList {
+    std::vector<TCell> Cells;
+    std::optional<TGridRect> Bounds;
+};
+
+// The cells an area's columns list, left to right: listColumn(x, cells) lists those of
+// column x from cells on, from the top down, and returns the end of the list. The list is
+// sized for the whole area once and written through a plain pointer: byte writes to the
+// grid could alias the vector's own fields.
+template <class TListColumn>
+TColumnList ListByColumn(int left, int right, int height, TListColumn listColumn)
+{
+    TColumnList list;
+    list.Cells.resize(static_cast<size_t>(right - left + 1) * height);
+    TCell* listed = list.Cells.data();
+    int top = MapSize, bottom = -1;
+    for (int x = left; x <= right; ++x) {
+        TCell* const first = listed;
+        listed = listColumn(x, listed);
+        if (listed == first)
+            continue;
+        top = std::min<int>(top, first->Y);
+        bottom = std::max<int>(bottom, (listed - 1)->Y);
+    }
+    list.Cells.resize(static_cast<size_t>(listed - list.Cells.data()));
+    if (!list.Cells.empty())
+        list.Bounds = TGridRect{list.Cells.front().X, top, list.Cells.back().X, bottom};
+    return list;
 }

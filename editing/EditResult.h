@@ -42,6 +42,9 @@ struct TEditResult {
     // Why a refused command did not run, in one sentence for the status bar.
     std::string Reason;
     std::vector<TCell> TerrainCells;
+    // The smallest rectangle that holds TerrainCells, where the command knows it without
+    // reading the list again; whatever adds to the list resets it.
+    std::optional<TGridRect> TerrainBounds;
     std::vector<TCell> ObjectCells;
     bool Modified = false;
     bool CheckObjects = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "CellBlock.h"
 #include "ColumnScan.h"
@@ -59,7 +60,7 @@ std::optional<TRowSpan> DifferingRows(const uint8_t* was, const uint8_t* now)
 // that differ are found a word at a time.
 // The area is taken by value: the grid's bytes could alias its fields, which would be
 // read again for every cell.
-std::vector<TCell> RestoreBlock(TMap& map, const TGridRect area, const uint8_t* block, const uint8_t* other)
+TColumnList RestoreBlock(TMap& map, const TGridRect area, const uint8_t* block, const uint8_t* other)
 {
     const int height = area.Height();
     return ListByColumn(area.Left, area.Right, height, [&map, area, height, block, other](int x, TCell* listed) {
@@ -137,8 +138,11 @@ TEditResult TMapChange::Redo(TMap& map) const { return Restore(map, After, Befor
 TEditResult TMapChange::Restore(TMap& map, const TState& state, const TState& other) const
 {
     TEditResult result;
-    if (TerrainChanged)
-        result.TerrainCells = RestoreBlock(map, Area, state.Block.data(), other.Block.data());
+    if (TerrainChanged) {
+        TColumnList restored = RestoreBlock(map, Area, state.Block.data(), other.Block.data());
+        result.TerrainCells = std::move(restored.Cells);
+        result.TerrainBounds = restored.Bounds;
+    }
     SetListBytes(map.Pills, state.Pills);
     SetListBytes(map.Bases, state.Bases);
     SetListBytes(map.Starts, state.Starts);

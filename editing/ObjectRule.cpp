@@ -62,8 +62,8 @@ void RemoveUncarried(TMap& map, const std::vector<TFooting>& before, TEditResult
         int k = 0;
         while (k < list.Count()) {
             const TFooting now = FootingOf(map, kind.Kind, list.Items(k));
-            const bool untouched = std::find(before.begin(), before.end(), now) != before.end();
-            if (untouched || kind.Carries(now.Terrain)) {
+            // Whether the edit touched it is asked only of an object its terrain cannot carry.
+            if (kind.Carries(now.Terrain) || std::find(before.begin(), before.end(), now) != before.end()) {
                 ++k;
             } else {
                 result.ObjectCells.push_back({now.X, now.Y});

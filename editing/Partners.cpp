@@ -16,6 +16,8 @@ bool Contains(const TGridRect& rect, const TMapCell& cell)
 
 void Merge(TEditResult& into, TEditResult from)
 {
+    if (!from.TerrainCells.empty())
+        into.TerrainBounds.reset();
     into.TerrainCells.insert(into.TerrainCells.end(), from.TerrainCells.begin(), from.TerrainCells.end());
     into.ObjectCells.insert(into.ObjectCells.end(), from.ObjectCells.begin(), from.ObjectCells.end());
     into.Modified = into.Modified || from.Modified;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "ColumnScan.h"
 
@@ -26,7 +27,9 @@ TEditResult RewriteColumns(int left, int top, int right, int bottom, TRewriteCol
     TEditResult result;
     if (left > right || top > bottom)
         return result;
-    result.TerrainCells = ListByColumn(left, right, bottom - top + 1, rewrite);
+    TColumnList changed = ListByColumn(left, right, bottom - top + 1, rewrite);
+    result.TerrainCells = std::move(changed.Cells);
+    result.TerrainBounds = changed.Bounds;
     if (!result.TerrainCells.empty())
         result.MarkTerrainEdited();
     return result;
@@ -48,17 +51,13 @@ TEditResult ToggleMines(TMap& map, int left, int top, int right, int bottom)
     });
 }
 
-// Cells that hold terrain already are skipped, and the others written a run at a time.
+// The cells that do not hold terrain yet are listed, and then the column is written whole.
 TEditResult WriteArea(TMap& map, int left, int top, int right, int bottom, uint8_t terrain)
 {
     return RewriteColumns(left, top, right, bottom, [&map, top, bottom, terrain](int x, TCell* changed) {
         uint8_t* column = map.Cells[x];
-        for (int y = SkipWhile(column, top, bottom, terrain, true); y <= bottom;) {
-            const int end = SkipWhile(column, y, bottom, terrain, false);
-            std::memset(column + y, terrain, static_cast<size_t>(end - y));
-            changed = ListColumnRun(changed, x, y, end);
-            y = SkipWhile(column, end, bottom, terrain, true);
-        }
+        changed = ListCellsNotHolding(changed, column, x, top, bottom, terrain);
+        std::memset(column + top, terrain, static_cast<size_t>(bottom - top + 1));
         return changed;
     });
 }

@@ -22,12 +22,7 @@ const TGridRect WholeGrid{0, 0, MapSize - 1, MapSize - 1};
 
 void TMainForm::miEditSelectAllClick()
 {
-    Document.Apply("Select All", [](TMap&) {
-        TEditResult result;
-        result.Selection = WholeGrid;
-        result.RefreshStatus = true;
-        return result;
-    });
+    Document.ApplySelection(WholeGrid);
 }
 
 void TMainForm::miEditClearClick()

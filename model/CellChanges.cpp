@@ -20,6 +20,8 @@ struct TCellSpan {
     int Right = -1;
     int Bottom = -1;
 
+    static TCellSpan Of(const TGridRect& rect) { return {rect.Left, rect.Top, rect.Right, rect.Bottom}; }
+
     bool IsEmpty() const { return Right < 0; }
     // A terrain change reaches one cell beyond its own each way.
     TCellSpan Widened(int reach) const
@@ -68,14 +70,16 @@ TCellSpan SpanOf(const std::vector<TCell>& cells)
 
 } // namespace
 
-TCellChanges::TCellChanges(std::vector<TCell> blocks, std::vector<TCell> cells, bool wholeMap)
+TCellChanges::TCellChanges(std::vector<TCell> blocks, const std::optional<TGridRect>& blockBounds,
+                           std::vector<TCell> cells, bool wholeMap)
     : Blocks(std::move(blocks)), Cells(std::move(cells)), WholeMap(wholeMap)
 {
     if (WholeMap) {
         FBounds = WholeGrid;
         return;
     }
-    const TCellSpan span = SpanOf(Blocks).Widened(1).Joined(SpanOf(Cells));
+    const TCellSpan blockSpan = blockBounds ? TCellSpan::Of(*blockBounds) : SpanOf(Blocks);
+    const TCellSpan span = blockSpan.Widened(1).Joined(SpanOf(Cells));
     if (!span.IsEmpty())
         FBounds = QRect(QPoint(span.Left, span.Top), QPoint(span.Right, span.Bottom)) & WholeGrid;
 }

@@ -58,6 +58,15 @@ bool TMapDocument::Apply(const QString& stepName, const TCommand& command)
     return applied;
 }
 
+void TMapDocument::ApplySelection(const TGridRect& selection)
+{
+    RequireNoSession("apply a selection");
+    const TSelection selectionBefore = FSelection;
+    FRemovedObjects = {};
+    FSelection = TSelection::Of(selection);
+    Announce({}, selectionBefore, FModified, true);
+}
+
 bool TMapDocument::Run(const TCommand& command)
 {
     TRemovedObjects removed;
@@ -73,7 +82,8 @@ bool TMapDocument::Run(const TCommand& command)
 
 void TMapDocument::Show(TEditResult result, TModifiedRule rule)
 {
-    const TCellChanges cells{std::move(result.TerrainCells), std::move(result.ObjectCells), result.WholeView};
+    const TCellChanges cells{std::move(result.TerrainCells), result.TerrainBounds, std::move(result.ObjectCells),
+                             result.WholeView};
     const bool modifiedBefore = FModified;
     if (rule == TModifiedRule::FromResult && result.Modified)
         FModified = true;
@@ -89,7 +99,7 @@ void TMapDocument::Restore(const TMapSnapshot& before, const TSelection& selecti
     TCellChanges cells;
     if (change.ChangesDocument()) {
         TEditResult restored = change.Undo(FMap);
-        cells = {std::move(restored.TerrainCells), std::move(restored.ObjectCells), false};
+        cells = {std::move(restored.TerrainCells), restored.TerrainBounds, std::move(restored.ObjectCells), false};
     }
     const bool modifiedBefore = FModified;
     const TSelection selectionBefore = FSelection;

@@ -68,6 +68,9 @@ public:
     // selection, the signals) and, when the map changed, becomes a step named stepName.
     // A command that throws leaves the document as it was. False when refused.
     bool Apply(const QString& stepName, const TCommand& command);
+    // Selects as a command that only selects would through Apply, without reading the map:
+    // the last edit's note ends and the status bar shows the selection; no step.
+    void ApplySelection(const TGridRect& selection);
     // The mode and centre that edits are mirrored by. They belong to the open document,
     // not to the file: a new or replaced document starts with symmetry off.
     const TSymmetry& Symmetry() const { return FSymmetry; }

@@ -1,5 +1,7 @@
 #include "EditingTestSupport.h"
 
+#include <algorithm>
+
 void Fill(TMap& map, const TGridRect& rect, uint8_t code)
 {
     for (int x = rect.Left; x <= rect.Right; ++x)
@@ -13,6 +15,17 @@ TCellSet CellSet(const std::vector<TCell>& cells)
     for (const TCell& cell : cells)
         set.insert({cell.X, cell.Y});
     return set;
+}
+
+std::optional<TGridRect> BoundsOf(const std::vector<TCell>& cells)
+{
+    if (cells.empty())
+        return std::nullopt;
+    TGridRect bounds{cells[0].X, cells[0].Y, cells[0].X, cells[0].Y};
+    for (const TCell& cell : cells)
+        bounds = {std::min<int>(bounds.Left, cell.X), std::min<int>(bounds.Top, cell.Y),
+                  std::max<int>(bounds.Right, cell.X), std::max<int>(bounds.Bottom, cell.Y)};
+    return bounds;
 }
 
 TCellSet ChangedCells(const TMap& before, const TMap& after)

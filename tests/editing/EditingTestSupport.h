@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@ void Fill(TMap& map, const TGridRect& rect, uint8_t code);
 
 using TCellSet = std::set<std::pair<int, int>>;
 TCellSet CellSet(const std::vector<TCell>& cells);
+// The smallest rectangle that holds the cells; none for no cells.
+std::optional<TGridRect> BoundsOf(const std::vector<TCell>& cells);
 // The cells whose terrain differs between the two maps.
 TCellSet ChangedCells(const TMap& before, const TMap& after);
 

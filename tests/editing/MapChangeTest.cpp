@@ -163,8 +163,10 @@ TEST_F(MapChangeTest, UndoRestoresExactlyTheChangedCellsAtWordAndGridEdges)
         const TMap edited = map;
         const TMapChange change(before, map, SelectionBefore);
 
-        EXPECT_EQ(CellSet(change.Undo(map).TerrainCells), CellSet(changed))
+        const TEditResult undone = change.Undo(map);
+        EXPECT_EQ(CellSet(undone.TerrainCells), CellSet(changed))
             << "first changed cell (" << int(changed[0].X) << ", " << int(changed[0].Y) << ")";
+        EXPECT_EQ(undone.TerrainBounds, BoundsOf(changed));
         EXPECT_TRUE(ChangedCells(map, original).empty());
         change.Redo(map);
         EXPECT_TRUE(ChangedCells(map, edited).empty());

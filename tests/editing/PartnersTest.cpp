@@ -39,6 +39,8 @@ TEST(PartnersTest, PaintingGivesEachPartnerTheCodeWrittenIntoItsCell)
     EXPECT_EQ(ChangedCells(before, map),
               (TCellSet{{230, 40}, {231, 40}, {232, 40}, {233, 40}, {234, 40}, {235, 40}, {245, 40}}));
     EXPECT_TRUE(road.Modified && road.CheckObjects);
+    // The paint's own rectangle no longer holds every changed cell.
+    EXPECT_TRUE(!road.TerrainBounds || road.TerrainBounds == BoundsOf(road.TerrainCells));
 }
 
 TEST(PartnersTest, AFourCopyBrushStrokeCrossingItsAxesTogglesEachCellOnce)

@@ -126,7 +126,8 @@ TEST(ClearSelection, KeepsStartsAndDropsPillsAndBases)
 }
 
 // Painting or clearing over mixed terrain changes and reports exactly the cells that held
-// something else, column by column, whatever their place among the eight read at a time.
+// something else, column by column, whatever their place among the eight read at a time,
+// and the rectangle that holds them.
 TEST(PaintSelection, ReportsExactlyTheCellsThatHeldOtherTerrain)
 {
     const struct {
@@ -156,6 +157,7 @@ TEST(PaintSelection, ReportsExactlyTheCellsThatHeldOtherTerrain)
                 if (before.Cells[x][y] != c.Terrain)
                     expected.push_back(CellAt(x, y));
         EXPECT_EQ(result.TerrainCells, expected) << c.Name;
+        EXPECT_EQ(result.TerrainBounds, BoundsOf(expected)) << c.Name;
         for (int x = 0; x < MapSize; ++x)
             for (int y = 0; y < MapSize; ++y)
                 ASSERT_EQ(map.Cells[x][y], c.Area.Contains(x, y) ? c.Terrain : before.Cells[x][y])

@@ -4,6 +4,7 @@
 
 #include "CentreMap.h"
 #include "Clipboard.h"
+#include "EditSession.h"
 #include "MapError.h"
 #include "ModelFixtures.h"
 #include "Objects.h"
@@ -150,6 +151,32 @@ TEST_F(TDocumentTest, ACommandThatThrowsLeavesTheDocumentAsItWas)
     EXPECT_EQ(Steps(), 0);
     EXPECT_FALSE(Document.Modified());
     EXPECT_FALSE(Document.Editing());
+}
+
+// As the selection-only command through Apply: the last edit's note ends and the status
+// bar is told, while the map, the history and Modified stay as they were.
+TEST_F(TDocumentTest, ApplyingASelectionEndsTheNoteAndMakesNoStep)
+{
+    TMap map = GrassLand();
+    AddPill(map, 31, 31);
+    Document.Replace(map, "land.map");
+    Paint({30, 30, 31, 31});
+    ASSERT_EQ(Document.RemovedObjects().Total(), 1);
+    Feed.Clear();
+    Document.ApplySelection({0, 0, 255, 255});
+    EXPECT_EQ(Feed.Signals, (QStringList{"Selection", "Status"}));
+    EXPECT_EQ(Document.Selection(), (TGridRect{0, 0, 255, 255}));
+    EXPECT_EQ(Document.RemovedObjects().Total(), 0);
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(Document.Modified());
+
+    History.Undo->trigger();
+    Document.ApplySelection({0, 0, 255, 255});
+    EXPECT_TRUE(Document.History().canRedo());
+    EXPECT_FALSE(Document.Modified());
+
+    TEditSession session(Document);
+    EXPECT_THROW(Document.ApplySelection({1, 1, 2, 2}), std::logic_error);
 }
 
 TEST_F(TDocumentTest, UndoAndRedoAnnounceWhatTheyRestore)
