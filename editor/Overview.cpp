@@ -6,6 +6,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include "CellChanges.h"
 #include "Map.h"
@@ -96,20 +97,25 @@ void TOverview::CellsChanged(const TCellChanges& changes)
 
 void TOverview::SetVisibleCells(const QRect& cells)
 {
-    const QRect visible = cells & WholeGrid;
-    if (visible == FVisibleCells)
-        return;
-    FVisibleCells = visible;
-    update();
+    MoveFrame(FVisibleCells, cells & WholeGrid);
 }
 
 void TOverview::SetSelection(const TGridRect& selection)
 {
-    const QRect cells = CellsRect(selection) & WholeGrid;
-    if (cells == FSelection)
+    MoveFrame(FSelection, CellsRect(selection) & WholeGrid);
+}
+
+// Only the pixels of the frame's edges, where it was and where it goes, change.
+void TOverview::MoveFrame(QRect& frame, const QRect& cells)
+{
+    if (cells == frame)
         return;
-    FSelection = cells;
-    update();
+    for (const QRect& edged : {frame, cells})
+        if (!edged.isEmpty()) {
+            const QRect pixels = CellPixels(edged);
+            update(QRegion(pixels).subtracted(pixels.adjusted(1, 1, -1, -1)));
+        }
+    frame = cells;
 }
 
 int TOverview::Side() const
