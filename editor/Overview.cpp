@@ -6,7 +6,6 @@
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegion>
 
 #include "CellChanges.h"
 #include "Map.h"
@@ -97,25 +96,20 @@ void TOverview::CellsChanged(const TCellChanges& changes)
 
 void TOverview::SetVisibleCells(const QRect& cells)
 {
-    MoveFrame(FVisibleCells, cells & WholeGrid);
+    const QRect visible = cells & WholeGrid;
+    if (visible == FVisibleCells)
+        return;
+    FVisibleCells = visible;
+    update();
 }
 
 void TOverview::SetSelection(const TGridRect& selection)
 {
-    MoveFrame(FSelection, CellsRect(selection) & WholeGrid);
-}
-
-// Only the pixels of the frame's edges, where it was and where it goes, change.
-void TOverview::MoveFrame(QRect& frame, const QRect& cells)
-{
-    if (cells == frame)
+    const QRect cells = CellsRect(selection) & WholeGrid;
+    if (cells == FSelection)
         return;
-    for (const QRect& edged : {frame, cells})
-        if (!edged.isEmpty()) {
-            const QRect pixels = CellPixels(edged);
-            update(QRegion(pixels).subtracted(pixels.adjusted(1, 1, -1, -1)));
-        }
-    frame = cells;
+    FSelection = cells;
+    update();
 }
 
 int TOverview::Side() const

@@ -68,7 +68,6 @@ protected:
 
 private:
     void RedrawStaleCells(int side);
-    void MoveFrame(QRect& frame, const QRect& cells);
     void RequestCentre(const QPoint& point);
 
     const TMap& FMap;

@@ -1,8 +1,3 @@
-#include <functional>
-#include <utility>
-
-#include <QPaintEvent>
-#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -212,60 +207,6 @@ TEST_F(TOverviewTest, DrawsAgainOnlyTheCellsAChangeNames)
         EXPECT_EQ(after.pixel(6, 6), thumbnail.pixel(6, 6)) << "an object within the change";
         EXPECT_EQ(after.pixel(100, 100), (c.OtherCellShows ? thumbnail : before).pixel(100, 100));
         Map.Pills.Clear();
-    }
-}
-
-// Keeps the region of each paint of a widget, to tell one repainted in part.
-class TPaintRegions : public QObject {
-public:
-    explicit TPaintRegions(QWidget& widget) { widget.installEventFilter(this); }
-    QRegion Painted;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            Painted += static_cast<QPaintEvent*>(event)->region();
-        return false;
-    }
-};
-
-// Moving the view's frame and the selection's repaints the overview only where they were
-// and are, and leaves it on the screen exactly as a whole paint draws it: at one pixel a
-// cell, at twice that and shrunk below it, with frames overlapping, at the grid's edge and
-// gone.
-TEST_F(TOverviewTest, AMovedFrameLeavesTheScreenAsAWholePaintDrawsIt)
-{
-    const std::pair<const char*, std::function<void(TOverview&)>> steps[] = {
-        {"the view", [](TOverview& overview) { overview.SetVisibleCells({100, 50, 40, 30}); }},
-        {"the view moved", [](TOverview& overview) { overview.SetVisibleCells({104, 53, 40, 30}); }},
-        {"the view larger", [](TOverview& overview) { overview.SetVisibleCells({80, 40, 80, 60}); }},
-        {"past the grid", [](TOverview& overview) { overview.SetVisibleCells({-30, -20, 400, 350}); }},
-        {"a selection", [](TOverview& overview) { overview.SetSelection({90, 45, 110, 60}); }},
-        {"the view over it", [](TOverview& overview) { overview.SetVisibleCells({95, 50, 40, 30}); }},
-        {"a one-cell selection", [](TOverview& overview) { overview.SetSelection({0, 0, 0, 0}); }},
-        {"the view gone", [](TOverview& overview) { overview.SetVisibleCells({}); }},
-    };
-    for (const QSize size : {QSize(256, 256), QSize(600, 540), QSize(180, 200)}) {
-        QWidget window;
-        window.resize(size);
-        TOverview overview(Map, &window);
-        overview.resize(size);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        TPaintRegions paints(overview);
-        bool repaintedInPart = false;
-        for (const auto& [name, change] : steps) {
-            paints.Painted = QRegion();
-            change(overview);
-            QTest::qWait(10);
-            repaintedInPart |= !paints.Painted.isEmpty() && paints.Painted != QRegion(overview.rect());
-            const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
-            EXPECT_EQ(screen.copy(overview.geometry()).convertToFormat(QImage::Format_RGB32),
-                      overview.grab().toImage().convertToFormat(QImage::Format_RGB32))
-                << name << " at " << size.width() << " x " << size.height();
-        }
-        EXPECT_TRUE(repaintedInPart) << size.width() << " x " << size.height();
     }
 }
 
