@@ -15,7 +15,6 @@
 #include "CentreMap.h"
 #include "KeyTarget.h"
 #include "Map.h"
-#include "MapScrollBar.h"
 #include "ScrollBarStyle.h"
 
 namespace {
@@ -44,8 +43,6 @@ TMapView::TMapView(const TMap& map, QWidget* parent)
     : QAbstractScrollArea(parent), FMap(map), FPictures(LoadMapPictures()),
       FScrollBarStyle(std::make_unique<TScrollBarStyle>())
 {
-    setHorizontalScrollBar(new TMapScrollBar(Qt::Horizontal));
-    setVerticalScrollBar(new TMapScrollBar(Qt::Vertical));
     // Every zoom step and scroll repaints them; filling their own background, they are
     // repainted without the frame and the window beneath them.
     for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
-#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
 
@@ -56,13 +55,8 @@ void TScrollBarStyle::DrawClipped(const QStyleOptionComplex* option, QPainter* p
 void TScrollBarStyle::DrawInBands(const QStyleOptionComplex* option, QPainter* painter, const QWidget* widget) const
 {
     const QRect bar = option->rect;
-    // The lines a paint may change, in the bar's own terms: a band outside them is left out.
-    const QRegion shown = painter->paintEngine()->systemClip().translated(-painter->deviceTransform().map(QPoint()));
     QImage band(bar.width(), PooledLines - 1, QImage::Format_ARGB32_Premultiplied);
     for (int top = 0; top < bar.height(); top += band.height()) {
-        const int lines = std::min(band.height(), bar.height() - top);
-        if (!shown.isEmpty() && !shown.intersects(QRect(bar.x(), bar.y() + top, bar.width(), lines)))
-            continue;
         band.fill(Qt::transparent);
         {
             QPainter bandPainter(&band);
@@ -73,6 +67,7 @@ void TScrollBarStyle::DrawInBands(const QStyleOptionComplex* option, QPainter* p
             bandPainter.translate(-bar.x(), -bar.y() - top);
             DrawClipped(option, &bandPainter, widget);
         }
+        const int lines = std::min(band.height(), bar.height() - top);
         painter->drawImage(bar.topLeft() + QPoint(0, top), band, QRect(0, 0, bar.width(), lines));
     }
 }

@@ -14,16 +14,14 @@
 
 namespace {
 
-// What a bar shows of two separate parts of itself, as when the window repaints only those,
-// away from the corner of the window's picture. Of a tall bar, the first part takes one line
-// of the second band of lines the style draws it in, and no line of the third.
+// What a bar shows of two separate parts of itself, as when the window repaints only those.
 QImage RenderedInParts(QScrollBar& bar)
 {
-    QImage image(bar.size() + QSize(30, 130), QImage::Format_ARGB32_Premultiplied);
+    QImage image(bar.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(QColor(190, 40, 70));
-    const QRegion parts = QRegion(0, 0, bar.width() / 2 + 1, 96) +
-                          QRegion(bar.width() / 3, 300, bar.width(), bar.height());
-    bar.render(&image, QPoint(17, 110), parts & bar.rect());
+    const QRegion parts = QRegion(0, 0, bar.width() / 2 + 1, bar.height() / 3) +
+                          QRegion(bar.width() / 3, bar.height() / 2, bar.width(), bar.height());
+    bar.render(&image, QPoint(), parts);
     return image;
 }
 
