@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 
+#include "ApplicationStyle.h"
 #include "ApplicationTitle.h"
 #include "BuiltInPicture.h"
 #include "CommandLine.h"
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     }
 
     QApplication application(argc, argv);
+    QApplication::setStyle(new TApplicationStyle);
     // Only the name: a display name would be appended to every window title.
     QApplication::setApplicationName(ApplicationTitle);
     // Where the settings are kept: ~/.config/gridmoor/Gridmoor.conf on Linux desktops.

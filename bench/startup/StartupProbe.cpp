@@ -13,6 +13,7 @@
 
 #include <cstring>
 
+#include "ApplicationStyle.h"
 #include "Map.h"
 #include "MapPictures.h"
 #include "MapRender.h"
@@ -67,6 +68,7 @@ int main(int argc, char** argv)
         return 2;
     QApplication application(argc, argv);
     if (std::strcmp(argv[1], "form") == 0) {
+        QApplication::setStyle(new TApplicationStyle);
         TSilentPrompts prompts;
         TMainForm form(prompts);
         form.show();
