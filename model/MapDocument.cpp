@@ -61,10 +61,11 @@ bool TMapDocument::Apply(const QString& stepName, const TCommand& command)
 void TMapDocument::ApplySelection(const TGridRect& selection)
 {
     RequireNoSession("apply a selection");
-    const TSelection selectionBefore = FSelection;
     FRemovedObjects = {};
-    FSelection = TSelection::Of(selection);
-    Announce({}, selectionBefore, FModified, true);
+    TEditResult result;
+    result.Selection = selection;
+    result.RefreshStatus = true;
+    Show(std::move(result), TModifiedRule::FromResult);
 }
 
 bool TMapDocument::Run(const TCommand& command)
