@@ -8,6 +8,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -180,8 +181,13 @@ void TMapView::ApplyGeometry(const TGridGeometry& geometry, const QPoint& anchor
 {
     const QPoint rescaledPoint = RescaledPoint(anchor + MapOffset(), FGeometry.Pitch(), geometry.Pitch());
     FGeometry = geometry;
-    UpdateScrollBars();
-    ScrollMapPointTo(rescaledPoint, anchor);
+    {
+        // The whole viewport is repainted next: the scrolls that come with the new range
+        // and place would only copy pixels about first.
+        const QScopedValueRollback repaintingWhole(FRepaintingWhole, true);
+        UpdateScrollBars();
+        ScrollMapPointTo(rescaledPoint, anchor);
+    }
     RepaintViewport();
     ViewportMoved();
 }
@@ -404,6 +410,8 @@ void TMapView::resizeEvent(QResizeEvent* event)
 
 void TMapView::scrollContentsBy(int dx, int dy)
 {
+    if (FRepaintingWhole)
+        return;
     viewport()->scroll(dx, dy);
     ViewportMoved();
 }

@@ -184,4 +184,6 @@ private:
     std::optional<QPoint> FPointerCell;
     QRect FDirtyCells;
     bool FFlushPosted = false;
+    // While a new zoom's range and place are set; the viewport is repainted whole after.
+    bool FRepaintingWhole = false;
 };
